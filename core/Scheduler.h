@@ -1,0 +1,31 @@
+#pragma once
+// The timers of every created screen on one time line. Time is a count of milliseconds
+// that only the owner advances: virtual in tests, the monotonic clock in the program.
+// A timer's k-th tick falls at (when it was last enabled or its interval last set) +
+// k * interval, so a tick handled late does not delay the ones after it.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace pump {
+
+class Control;
+
+class Scheduler {
+public:
+    std::int64_t now() const { return now_; }
+    void add(Control& timer);
+    void restart(Control& timer);
+    std::optional<std::int64_t> nextDue() const;
+    // Fires every tick due up to t, in order of due time (ties in order of creation);
+    // each handler runs to its end before the next tick.
+    void advanceTo(std::int64_t t);
+
+private:
+    static std::optional<std::int64_t> dueOf(const Control& timer);
+    std::vector<Control*> timers_;
+    std::int64_t now_ = 0;
+};
+
+}  // namespace pump

@@ -1,0 +1,55 @@
+// pump-scenario: runs scenario files on the core with virtual time.
+// Prints "ok FILE" or "FAIL FILE:LINE: …" for each file, then "N passed, M failed".
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+#include "tools/scenario/Scenario.h"
+#include "window/view/ScreenPainter.h"
+
+namespace {
+
+std::unique_ptr<QGuiApplication> app;
+
+std::string renderToFile(const pump::System& sys, const std::string& file, double scale) {
+    if (!app) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "pump-scenario";
+        static char* argv[] = {name, nullptr};
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    const pump::Screen* s = sys.visibleScreen();
+    if (!s) return "no screen is visible";
+    QImage img = pump::view::renderScreen(*s, scale);
+    if (!img.save(QString::fromStdString(file), "PNG")) return "cannot write " + file;
+    return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "usage: pump-scenario FILE.scn...\n";
+        return 2;
+    }
+    int passed = 0, failed = 0;
+    for (int i = 1; i < argc; ++i) {
+        pump::ScenarioRunner runner(std::cout, renderToFile);
+        pump::ScenarioResult r = runner.runFile(argv[i]);
+        if (r.ok) {
+            ++passed;
+            std::cout << "ok " << argv[i] << "\n";
+        } else {
+            ++failed;
+            std::cout << "FAIL " << argv[i] << ":" << r.line << ": " << r.message << "\n";
+        }
+        std::cout.flush();
+    }
+    std::cout << passed << " passed, " << failed << " failed\n";
+    app.reset();
+    return failed ? 1 : 0;
+}

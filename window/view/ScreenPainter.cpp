@@ -1,0 +1,274 @@
+#include "window/view/ScreenPainter.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+#include "window/view/Pictures.h"
+
+namespace pump::view {
+
+namespace {
+
+TextObserver& observer() {
+    static TextObserver o;
+    return o;
+}
+
+// Close free stand-ins for the panel's fonts, each followed by a CJK font so that
+// Chinese text in a Latin font still finds its glyphs.
+QStringList familiesFor(const std::string& name) {
+    static const QHash<QString, QStringList> standIns = {
+        {QStringLiteral("宋体"), {"SimSun", "AR PL UMing CN", "AR PL UMing TW"}},
+        {QStringLiteral("楷体_GB2312"), {"KaiTi_GB2312", "KaiTi", "AR PL UKai CN", "AR PL UMing CN"}},
+        {QStringLiteral("Times New Roman"), {"Times New Roman", "Liberation Serif", "AR PL UMing CN"}},
+        {QStringLiteral("MS Sans Serif"), {"MS Sans Serif", "Liberation Sans", "AR PL UMing CN"}},
+    };
+    static QHash<QString, QStringList> resolved;
+    const QString key = QString::fromStdString(name);
+    auto it = resolved.find(key);
+    if (it != resolved.end()) return *it;
+    const QStringList installed = QFontDatabase::families();
+    QStringList out;
+    for (const QString& f : standIns.value(key, {key, "Liberation Sans", "AR PL UMing CN"}))
+        if (installed.contains(f)) out << f;
+    if (out.isEmpty()) out << key;
+    resolved.insert(key, out);
+    return out;
+}
+
+bool isWide(QChar c) { return c.unicode() >= 0x2E80; }
+
+void drawLabelText(QPainter& p, const Control& c, const QRectF& r) {
+    QString text = QString::fromStdString(c.caption());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (text.isEmpty()) return;
+    QFont f = qtFont(c.font());
+    p.setFont(f);
+    p.setPen(toQColor(c.fore()));
+    int flags = Qt::AlignTop | Qt::TextWordWrap;
+    flags |= c.alignment() == Align::Centre ? Qt::AlignHCenter
+             : c.alignment() == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
+    QRectF inner = c.hasBorder() ? r.adjusted(1, 1, -1, -1) : r;
+    p.save();
+    p.setClipRect(inner);
+    p.drawText(inner, flags, text);
+    p.restore();
+    noteText(text, f);
+}
+
+void paintLabel(QPainter& p, const Control& c) {
+    QRectF r = toPixels(c.rect());
+    if (!c.isTransparent()) p.fillRect(r, toQColor(c.back()));
+    if (c.hasBorder()) {
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    drawLabelText(p, c, r);
+}
+
+void paintTextBox(QPainter& p, const Control& c) {
+    QRectF r = toPixels(c.rect());
+    p.fillRect(r, toQColor(c.back()));
+    QRectF inner = r;
+    if (c.hasBorder()) {
+        // A sunken edge, as an edit box has.
+        p.setPen(QPen(QColor(160, 160, 160), 1));
+        p.drawLine(QPointF(r.left() + 0.5, r.bottom() - 0.5), QPointF(r.left() + 0.5, r.top() + 0.5));
+        p.drawLine(QPointF(r.left() + 0.5, r.top() + 0.5), QPointF(r.right() - 0.5, r.top() + 0.5));
+        p.setPen(QPen(QColor(105, 105, 105), 1));
+        p.drawLine(QPointF(r.left() + 1.5, r.bottom() - 1.5), QPointF(r.left() + 1.5, r.top() + 1.5));
+        p.drawLine(QPointF(r.left() + 1.5, r.top() + 1.5), QPointF(r.right() - 1.5, r.top() + 1.5));
+        p.setPen(QPen(QColor(227, 227, 227), 1));
+        p.drawLine(QPointF(r.left() + 1.5, r.bottom() - 1.5), QPointF(r.right() - 1.5, r.bottom() - 1.5));
+        p.drawLine(QPointF(r.right() - 1.5, r.bottom() - 1.5), QPointF(r.right() - 1.5, r.top() + 1.5));
+        p.setPen(QPen(Qt::white, 1));
+        p.drawLine(QPointF(r.left() + 0.5, r.bottom() - 0.5), QPointF(r.right() - 0.5, r.bottom() - 0.5));
+        p.drawLine(QPointF(r.right() - 0.5, r.bottom() - 0.5), QPointF(r.right() - 0.5, r.top() + 0.5));
+        inner = r.adjusted(2, 2, -2, -2);
+    }
+    const QString text = QString::fromStdString(c.caption());
+    if (text.isEmpty()) return;
+    QFont f = qtFont(c.font());
+    p.setFont(f);
+    p.setPen(toQColor(c.fore()));
+    QFontMetricsF fm(f);
+    QRectF area = inner.adjusted(1, 1, -1, 0);
+    p.save();
+    p.setClipRect(inner);
+    if (c.isMultiLine()) {
+        double y = area.top();
+        for (const QString& line : wrapText(text, fm, area.width())) {
+            p.drawText(QPointF(area.left(), y + fm.ascent()), line);
+            y += fm.lineSpacing();
+            if (y > area.bottom()) break;
+        }
+    } else {
+        p.drawText(QPointF(area.left(), area.top() + fm.ascent()), text);
+    }
+    p.restore();
+    noteText(text, f);
+}
+
+void paintShape(QPainter& p, const Control& c) {
+    QRectF r = toPixels(c.rect());
+    p.setPen(QPen(toQColor(c.fore()), 1));
+    p.setBrush(c.isFilled() ? QBrush(toQColor(c.back())) : Qt::NoBrush);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    if (c.shapeKind() == ShapeKind::Circle) {
+        double d = std::min(r.width(), r.height()) - 1;
+        QRectF sq(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
+        p.drawEllipse(sq);
+    } else {
+        p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void paintLine(QPainter& p, const Control& c) {
+    const Rect& e = c.rect();
+    p.setPen(QPen(toQColor(c.fore()), 1));
+    p.drawLine(QPointF(e.x / kTwipsPerPixel, e.y / kTwipsPerPixel), QPointF(e.w / kTwipsPerPixel, e.h / kTwipsPerPixel));
+}
+
+void paintImage(QPainter& p, const Control& c) {
+    QRectF r = toPixels(c.rect());
+    paintPicture(p, c, r);
+    if (c.hasBorder()) {
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+}
+
+bool isUnderlay(const Control& c) {
+    return c.kind() == ControlKind::Image && c.name() == "Image1" && c.index() < 0;
+}
+
+}  // namespace
+
+QRectF toPixels(const Rect& r) {
+    return QRectF(std::round(r.x / kTwipsPerPixel), std::round(r.y / kTwipsPerPixel),
+                  std::round((r.x + r.w) / kTwipsPerPixel) - std::round(r.x / kTwipsPerPixel),
+                  std::round((r.y + r.h) / kTwipsPerPixel) - std::round(r.y / kTwipsPerPixel));
+}
+
+QColor toQColor(Colour c) {
+    if (c == colours::windowText) return Qt::black;
+    if (c == colours::windowBack) return Qt::white;
+    if (c.isSystem()) return QColor(240, 240, 240);
+    return QColor(c.red(), c.green(), c.blue());
+}
+
+QFont qtFont(const Font& f) {
+    QFont q;
+    q.setFamilies(familiesFor(f.name));
+    q.setPixelSize(int(std::lround(f.size * 4.0 / 3.0)));  // points at 96 dpi
+    q.setBold(f.bold);
+    q.setStyleStrategy(QFont::PreferAntialias);
+    q.setHintingPreference(QFont::PreferFullHinting);
+    return q;
+}
+
+void setTextObserver(TextObserver o) { observer() = std::move(o); }
+
+void noteText(const QString& text, const QFont& font) {
+    if (observer()) observer()(text, font);
+}
+
+QStringList wrapText(const QString& text, const QFontMetricsF& fm, double width) {
+    // Tokens: one blank, one wide character, or a run of other characters (a word).
+    QStringList tokens;
+    for (int i = 0; i < text.size();) {
+        QChar c = text[i];
+        if (c == ' ' || isWide(c)) {
+            tokens << QString(c);
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j < text.size() && text[j] != ' ' && !isWide(text[j])) ++j;
+        tokens << text.mid(i, j - i);
+        i = j;
+    }
+    QStringList lines;
+    QString line;
+    double used = 0;
+    for (const QString& t : tokens) {
+        double w = fm.horizontalAdvance(t);
+        if (used + w > width && !line.isEmpty()) {
+            lines << line;
+            line.clear();
+            used = 0;
+        }
+        line += t;
+        used += w;
+    }
+    if (!line.isEmpty()) lines << line;
+    return lines;
+}
+
+void paintSoftKey(QPainter& p, const QRectF& r, const QString& caption, bool down) {
+    p.fillRect(r, Qt::white);
+    // A raised edge (sunken while pressed), as a button has.
+    QColor light = down ? QColor(105, 105, 105) : QColor(255, 255, 255);
+    QColor mid = down ? QColor(160, 160, 160) : QColor(227, 227, 227);
+    QColor shadow = down ? QColor(227, 227, 227) : QColor(160, 160, 160);
+    QColor dark = down ? QColor(255, 255, 255) : QColor(105, 105, 105);
+    auto edge = [&](double inset, const QColor& topLeft, const QColor& bottomRight) {
+        QRectF e = r.adjusted(inset + 0.5, inset + 0.5, -inset - 0.5, -inset - 0.5);
+        p.setPen(QPen(topLeft, 1));
+        p.drawLine(e.bottomLeft(), e.topLeft());
+        p.drawLine(e.topLeft(), e.topRight());
+        p.setPen(QPen(bottomRight, 1));
+        p.drawLine(e.bottomLeft(), e.bottomRight());
+        p.drawLine(e.bottomRight(), e.topRight());
+    };
+    edge(0, mid, dark);
+    edge(1, light, shadow);
+    QFont f = qtFont(fonts::timesBold14);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(down ? r.translated(1, 1) : r, Qt::AlignCenter, caption);
+    noteText(caption, f);
+}
+
+void paintScreen(QPainter& p, const Screen& s, bool withKeys) {
+    p.fillRect(QRectF(0, 0, kWidth, kHeight), toQColor(s.windowBack()));
+    for (const Control& c : s.controls())
+        if (isUnderlay(c) && c.visible()) paintImage(p, c);
+    for (const Control& c : s.controls()) {
+        if (!c.visible() || isUnderlay(c)) continue;
+        switch (c.kind()) {
+        case ControlKind::Label: paintLabel(p, c); break;
+        case ControlKind::Image: paintImage(p, c); break;
+        case ControlKind::Shape: paintShape(p, c); break;
+        case ControlKind::Line: paintLine(p, c); break;
+        default: break;
+        }
+    }
+    for (const Control& c : s.controls())
+        if (c.visible() && c.kind() == ControlKind::TextBox) paintTextBox(p, c);
+    if (!withKeys) return;
+    for (const Control& c : s.controls())
+        if (c.visible() && c.kind() == ControlKind::CommandButton)
+            paintSoftKey(p, toPixels(c.rect()), QString::fromStdString(c.caption()));
+}
+
+QImage renderScreen(const Screen& s, double scale) {
+    QImage img(int(std::lround(kWidth * scale)), int(std::lround(kHeight * scale)), QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(scale);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    paintScreen(p, s, true);
+    p.end();
+    img.setDevicePixelRatio(1);
+    return img;
+}
+
+}  // namespace pump::view

@@ -1,0 +1,44 @@
+#pragma once
+// Paints a screen of the core as the window shows it: housing first, then the pictures,
+// labels, shapes and lines in table order, then the text boxes, then the soft keys.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include "core/Screen.h"
+
+class QPainter;
+class QFontMetricsF;
+
+namespace pump::view {
+
+constexpr int kWidth = 859;   // 12885 twips
+constexpr int kHeight = 633;  // 9495 twips
+constexpr double kTwipsPerPixel = 15.0;
+
+QRectF toPixels(const Rect& r);
+QColor toQColor(Colour c);
+// The font a control names, mapped to the fonts this machine has.
+QFont qtFont(const Font& f);
+
+// Every text the painter draws, with the font it draws it in (for glyph checks).
+using TextObserver = std::function<void(const QString& text, const QFont& font)>;
+void setTextObserver(TextObserver observer);
+void noteText(const QString& text, const QFont& font);
+
+void paintScreen(QPainter& p, const Screen& s, bool withKeys = true);
+void paintSoftKey(QPainter& p, const QRectF& r, const QString& caption, bool down = false);
+QImage renderScreen(const Screen& s, double scale = 1.0);
+
+// Lines of a multi-line text box: the text wrapped at the box's width. Blanks take
+// their width and flow on to the next line like any other character; a word moves to
+// the next line whole.
+QStringList wrapText(const QString& text, const QFontMetricsF& fm, double width);
+
+}  // namespace pump::view
