@@ -14,12 +14,19 @@ namespace {
 
 std::unique_ptr<QGuiApplication> app;
 
+// Rendering is a side line of this tool: Qt's own notes (no runtime directory and the
+// like) are not the tool's output.
+void quietQt(QtMsgType type, const QMessageLogContext&, const QString& msg) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << msg.toStdString() << "\n";
+}
+
 std::string renderToFile(const pump::System& sys, const std::string& file, double scale) {
     if (!app) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "pump-scenario";
         static char* argv[] = {name, nullptr};
+        qInstallMessageHandler(quietQt);
         app = std::make_unique<QGuiApplication>(argc, argv);
     }
     const pump::Screen* s = sys.visibleScreen();
