@@ -44,6 +44,7 @@ void Scheduler::advanceTo(std::int64_t t) {
         if (!next) break;
         if (nextDue > now_) now_ = nextDue;
         ++next->timerTicks;
+        if (observer_) observer_(*next, nextDue);
         next->owner()->tick(*next);
     }
     if (t > now_) now_ = t;

@@ -5,6 +5,7 @@
 // k * interval, so a tick handled late does not delay the ones after it.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,11 +22,15 @@ public:
     // Fires every tick due up to t, in order of due time (ties in order of creation);
     // each handler runs to its end before the next tick.
     void advanceTo(std::int64_t t);
+    // Told of every tick just before its handler runs, with the tick's due time.
+    using TickObserver = std::function<void(const Control& timer, std::int64_t due)>;
+    void setTickObserver(TickObserver o) { observer_ = std::move(o); }
 
 private:
     static std::optional<std::int64_t> dueOf(const Control& timer);
     std::vector<Control*> timers_;
     std::int64_t now_ = 0;
+    TickObserver observer_;
 };
 
 }  // namespace pump

@@ -37,6 +37,7 @@ public:
     void advanceBy(std::int64_t ms) { advanceTo(now() + ms); }
     std::int64_t now() const { return scheduler_.now(); }
     std::optional<std::int64_t> nextDue() const { return scheduler_.nextDue(); }
+    void setTickObserver(Scheduler::TickObserver o) { scheduler_.setTickObserver(std::move(o)); }
 
     // The screen numbered n, created (and loaded) if this is its first use.
     Screen& screen(int n);

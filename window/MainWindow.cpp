@@ -21,7 +21,7 @@ MainWindow::MainWindow(std::shared_ptr<const SystemClock> clock, Settings settin
         auto* b = new SoftKeyButton(this);
         b->setText(QStringLiteral("F%1").arg(k + 1));
         b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QAbstractButton::clicked, this, [this, k] { pressed(k + 1); });
+        connect(b, &QAbstractButton::clicked, this, [this, k] { press(k + 1); });
         keys_[std::size_t(k)] = b;
     }
     wake_.setSingleShot(true);
@@ -50,7 +50,7 @@ void MainWindow::catchUp() {
     }
 }
 
-void MainWindow::pressed(int key) {
+void MainWindow::press(int key) {
     sys_->advanceTo(monotonic_.elapsed());
     sys_->press(key);
     catchUp();
@@ -76,6 +76,7 @@ void MainWindow::refresh() {
 void MainWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (const Screen* s = sys_->visibleScreen()) view::paintScreen(p, *s, false);
+    if (paintObserver_) paintObserver_();
 }
 
 }  // namespace pump

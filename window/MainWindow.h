@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "core/System.h"
@@ -29,15 +30,20 @@ public:
                         Settings settings = {});
     void start();
     System& system() { return *sys_; }
+    // The monotonic clock that drives the timers, started by start().
+    const QElapsedTimer& monotonic() const { return monotonic_; }
     // Runs every timer tick due by now, then arms the wake-up for the next one.
     void catchUp();
+    // What a click on soft key 1..6 does.
+    void press(int key);
+    // Called after every paint of the window (for measurements).
+    void setPaintObserver(std::function<void()> o) { paintObserver_ = std::move(o); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent*) override {}
 
 private:
-    void pressed(int key);
     void refresh();
 
     std::unique_ptr<System> sys_;
@@ -46,6 +52,7 @@ private:
     QTimer wake_;
     std::uint64_t paintedRevision_ = ~0ull;
     int placedScreen_ = 0;
+    std::function<void()> paintObserver_;
 };
 
 }  // namespace pump
