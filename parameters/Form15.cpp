@@ -4,7 +4,11 @@
 
 namespace pump {
 
-Form15::Form15(System& sys) : FramedScreen(sys, kNumber, {}) {
+Form15::Form15(System& sys)
+    : FramedScreen(sys, kNumber, {
+          // AntiTipDampingFlag, set by the save of the initial parameters.
+          label("Label2", {1800, 2880, 495, 615}, "Label2").hidden(),
+      }) {
 }
 
 }  // namespace pump

@@ -4,7 +4,11 @@
 
 namespace pump {
 
-Form24::Form24(System& sys) : FramedScreen(sys, kNumber, {}) {
+Form24::Form24(System& sys)
+    : FramedScreen(sys, kNumber, {
+          // ReversingTypeFlag, set by the save of the initial parameters.
+          label("Label4", {2400, 7560, 615, 495}, "Label4").hidden(),
+      }) {
 }
 
 }  // namespace pump
