@@ -102,10 +102,17 @@ void paintTextBox(QPainter& p, const Control& c) {
     p.save();
     p.setClipRect(inner);
     if (c.isMultiLine()) {
+        // The Song font's lines are exactly its em apart on the panel; the stand-ins are
+        // taller, and at their own spacing the last line of a full box would fall out.
+        double pitch = fm.lineSpacing(), baseline = fm.ascent();
+        if (c.font().name == fonts::song14.name) {
+            pitch = f.pixelSize();
+            baseline = pitch * fm.ascent() / (fm.ascent() + fm.descent());
+        }
         double y = area.top();
         for (const QString& line : wrapText(text, fm, area.width())) {
-            p.drawText(QPointF(area.left(), y + fm.ascent()), line);
-            y += fm.lineSpacing();
+            p.drawText(QPointF(area.left(), y + baseline), line);
+            y += pitch;
             if (y > area.bottom()) break;
         }
     } else {
@@ -182,6 +189,13 @@ void noteText(const QString& text, const QFont& font) {
 }
 
 QStringList wrapText(const QString& text, const QFontMetricsF& fm, double width) {
+    // Whole-pixel advances, as the panel measures its text: the breaks the runs of blanks
+    // aim at then fall at the same places whether a half-width glyph is 9.5 or 10 pixels.
+    auto advance = [&fm](const QString& s) {
+        double w = 0;
+        for (QChar ch : s) w += std::round(fm.horizontalAdvance(ch));
+        return w;
+    };
     // Tokens: one blank, one wide character, or a run of other characters (a word).
     QStringList tokens;
     for (int i = 0; i < text.size();) {
@@ -199,8 +213,7 @@ QStringList wrapText(const QString& text, const QFontMetricsF& fm, double width)
     QStringList lines;
     QString line;
     double used = 0;
-    for (const QString& t : tokens) {
-        double w = fm.horizontalAdvance(t);
+    auto place = [&](const QString& t, double w) {
         if (used + w > width && !line.isEmpty()) {
             lines << line;
             line.clear();
@@ -208,6 +221,15 @@ QStringList wrapText(const QString& text, const QFontMetricsF& fm, double width)
         }
         line += t;
         used += w;
+    };
+    for (const QString& t : tokens) {
+        double w = advance(t);
+        if (w <= width || t.size() == 1) {
+            place(t, w);
+            continue;
+        }
+        // A word wider than the box is broken where it reaches the edge.
+        for (QChar ch : t) place(QString(ch), advance(QString(ch)));
     }
     if (!line.isEmpty()) lines << line;
     return lines;
@@ -238,12 +260,28 @@ void paintSoftKey(QPainter& p, const QRectF& r, const QString& caption, bool dow
     noteText(caption, f);
 }
 
-void paintScreen(QPainter& p, const Screen& s, bool withKeys) {
-    p.fillRect(QRectF(0, 0, kWidth, kHeight), toQColor(s.windowBack()));
+QRectF paintedArea(const Control& c) {
+    if (c.kind() == ControlKind::Line) {
+        const Rect& e = c.rect();
+        return QRectF(QPointF(e.x / kTwipsPerPixel, e.y / kTwipsPerPixel), QPointF(e.w / kTwipsPerPixel, e.h / kTwipsPerPixel))
+            .normalized()
+            .adjusted(-1, -1, 1, 1);
+    }
+    QRectF r = toPixels(c.rect());
+    if (c.kind() == ControlKind::Image && !c.isStretched()) {
+        QSizeF own = pictureSize(c.picture());
+        if (!own.isEmpty()) r.setSize(own);
+    }
+    return r;
+}
+
+void paintScreen(QPainter& p, const Screen& s, bool withKeys, const QRectF* only) {
+    auto skip = [only](const Control& c) { return only && !paintedArea(c).intersects(*only); };
+    p.fillRect(only ? *only : QRectF(0, 0, kWidth, kHeight), toQColor(s.windowBack()));
     for (const Control& c : s.controls())
         if (isUnderlay(c) && c.visible()) paintImage(p, c);
     for (const Control& c : s.controls()) {
-        if (!c.visible() || isUnderlay(c)) continue;
+        if (!c.visible() || isUnderlay(c) || skip(c)) continue;
         switch (c.kind()) {
         case ControlKind::Label: paintLabel(p, c); break;
         case ControlKind::Image: paintImage(p, c); break;
@@ -253,7 +291,7 @@ void paintScreen(QPainter& p, const Screen& s, bool withKeys) {
         }
     }
     for (const Control& c : s.controls())
-        if (c.visible() && c.kind() == ControlKind::TextBox) paintTextBox(p, c);
+        if (c.visible() && c.kind() == ControlKind::TextBox && !skip(c)) paintTextBox(p, c);
     if (!withKeys) return;
     for (const Control& c : s.controls())
         if (c.visible() && c.kind() == ControlKind::CommandButton)
