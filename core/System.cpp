@@ -46,6 +46,10 @@ void System::goTo(int n) {
 void System::controlChanged(Control& c, bool timing) {
     if (timing) scheduler_.restart(c);
     ++revision_;
+    // Past a few hundred changes nobody is taking them: a null entry then means "everything".
+    if (c.kind() == ControlKind::Timer || !c.owner() || !c.owner()->isVisible()) return;
+    if (!changed_.empty() && (changed_.back() == &c || changed_.back() == nullptr)) return;
+    changed_.push_back(changed_.size() < 512 ? &c : nullptr);
 }
 
 }  // namespace pump

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Clock.h"
 #include "core/Scheduler.h"
@@ -55,6 +57,9 @@ public:
     const Settings& settings() const { return settings_; }
     // Grows on every change of anything shown, so a painter knows when to repaint.
     std::uint64_t revision() const { return revision_; }
+    // The controls of the visible screen changed since the last call, for painting only
+    // what changed; a null entry stands for too many to list.
+    std::vector<const Control*> takeChanged() { return std::exchange(changed_, {}); }
 
 private:
     friend class Screen;
@@ -66,6 +71,7 @@ private:
     std::array<std::unique_ptr<Screen>, kScreenCount + 1> screens_;
     int visible_ = 0;
     std::uint64_t revision_ = 0;
+    std::vector<const Control*> changed_;
 };
 
 // Defined with the screens: constructs screen n (1..27).

@@ -1,6 +1,7 @@
 #include "window/MainWindow.h"
 
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -60,9 +61,21 @@ void MainWindow::refresh() {
     if (sys_->revision() == paintedRevision_) return;
     paintedRevision_ = sys_->revision();
     Screen* s = sys_->visibleScreen();
+    auto changed = sys_->takeChanged();
     if (!s) return;
+    if (placedScreen_ == s->number()) {
+        // Same screen: repaint only where something changed.
+        for (const Control* c : changed) {
+            if (!c) {
+                update();
+                return;
+            }
+            if (c->owner() == s) update(view::paintedArea(*c).toAlignedRect().adjusted(-1, -1, 1, 1));
+        }
+        return;
+    }
     setWindowTitle(QString::fromStdString(s->name()));
-    if (placedScreen_ != s->number()) {
+    {
         placedScreen_ = s->number();
         for (int k = 0; k < 6; ++k) {
             const Control* c = s->find("Command" + std::to_string(k + 1));
@@ -73,9 +86,11 @@ void MainWindow::refresh() {
     update();
 }
 
-void MainWindow::paintEvent(QPaintEvent*) {
+void MainWindow::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    if (const Screen* s = sys_->visibleScreen()) view::paintScreen(p, *s, false);
+    const QRectF area = e->rect();
+    p.setClipRect(area);
+    if (const Screen* s = sys_->visibleScreen()) view::paintScreen(p, *s, false, &area);
     if (paintObserver_) paintObserver_();
 }
 

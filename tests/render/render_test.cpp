@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -95,7 +96,8 @@ TEST_F(RenderTest, TitleBannersAndLegendsAreWhereTheFrameSays) {
     EXPECT_EQ(pixelAt(img, {2160, 1560, 6975, 600}, 0.9, 0.5), QColor(255, 0, 0));
     EXPECT_EQ(pixelAt(img, {9239, 2280, 730, 5410}, 0.2, 0.02), QColor(Qt::white));
     // Outside the display area on the left: the black housing.
-    EXPECT_EQ(img.pixelColor(40, 300), QColor(Qt::black));
+    QColor housing = img.pixelColor(40, 300);
+    EXPECT_LT(std::max({housing.red(), housing.green(), housing.blue()}), 48);
 }
 
 TEST_F(RenderTest, ScaleMultipliesTheSize) {

@@ -32,7 +32,10 @@ using TextObserver = std::function<void(const QString& text, const QFont& font)>
 void setTextObserver(TextObserver observer);
 void noteText(const QString& text, const QFont& font);
 
-void paintScreen(QPainter& p, const Screen& s, bool withKeys = true);
+// With `only`, controls wholly outside it are skipped (the painter should clip to it too).
+void paintScreen(QPainter& p, const Screen& s, bool withKeys = true, const QRectF* only = nullptr);
+// Where a control paints, in window pixels.
+QRectF paintedArea(const Control& c);
 void paintSoftKey(QPainter& p, const QRectF& r, const QString& caption, bool down = false);
 QImage renderScreen(const Screen& s, double scale = 1.0);
 
