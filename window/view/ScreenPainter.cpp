@@ -98,7 +98,9 @@ void paintTextBox(QPainter& p, const Control& c) {
     p.setFont(f);
     p.setPen(toQColor(c.fore()));
     QFontMetricsF fm(f);
-    QRectF area = inner.adjusted(1, 1, -1, 0);
+    // Borderless digit cells stand closer than they are wide: their digit starts at the
+    // cell's left edge so that the next cell's back does not cut into it.
+    QRectF area = c.hasBorder() ? inner.adjusted(1, 1, -1, 0) : inner;
     p.save();
     p.setClipRect(inner);
     if (c.isMultiLine()) {
@@ -175,7 +177,10 @@ QColor toQColor(Colour c) {
 QFont qtFont(const Font& f) {
     QFont q;
     q.setFamilies(familiesFor(f.name));
-    q.setPixelSize(int(std::lround(f.size * 4.0 / 3.0)));  // points at 96 dpi
+    // Points at 96 dpi. The panel's "MS Sans Serif" is a bitmap font whose nominal size
+    // includes its internal leading, so its letters are smaller than a scalable font's.
+    const double em = f.size * 4.0 / 3.0 * (f.name == "MS Sans Serif" ? 0.875 : 1.0);
+    q.setPixelSize(int(std::lround(em)));
     q.setBold(f.bold);
     q.setStyleStrategy(QFont::PreferAntialias);
     q.setHintingPreference(QFont::PreferFullHinting);
