@@ -4,15 +4,17 @@
 
 namespace pump {
 
+// I/O test, input points page 2.
 class Form11 : public FramedScreen {
 public:
     static constexpr int kNumber = 11;
     explicit Form11(System& sys);
 
 private:
-    void goF2();
-    void goF3();
-    void goF4();
+    void goHome();
+    void goMenu();
+    void previousPage();
+    void nextPage();
 };
 
 }  // namespace pump

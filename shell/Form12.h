@@ -4,15 +4,17 @@
 
 namespace pump {
 
+// I/O test, output points page 1.
 class Form12 : public FramedScreen {
 public:
     static constexpr int kNumber = 12;
     explicit Form12(System& sys);
 
 private:
-    void goF2();
-    void goF3();
-    void goF4();
+    void goHome();
+    void goMenu();
+    void previousPage();
+    void nextPage();
 };
 
 }  // namespace pump

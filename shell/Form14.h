@@ -4,14 +4,16 @@
 
 namespace pump {
 
+// I/O test, proportional-valve currents: the last page of the chain.
 class Form14 : public FramedScreen {
 public:
     static constexpr int kNumber = 14;
     explicit Form14(System& sys);
 
 private:
-    void goF2();
-    void goF3();
+    void goHome();
+    void goMenu();
+    void previousPage();
 };
 
 }  // namespace pump

@@ -4,14 +4,16 @@
 
 namespace pump {
 
+// I/O test, input points page 1: the first page of the chain.
 class Form5 : public FramedScreen {
 public:
     static constexpr int kNumber = 5;
     explicit Form5(System& sys);
 
 private:
-    void goF2();
-    void goF4();
+    void goHome();
+    void goMenu();
+    void nextPage();
 };
 
 }  // namespace pump
