@@ -1,5 +1,6 @@
 #include "shell/InitialParameters.h"
 
+#include "core/DigitEditor.h"
 #include "core/FlagLabel.h"
 #include "shell/Form10.h"
 #include "shell/Form9.h"
@@ -16,12 +17,10 @@ constexpr int kParamMenu = 15;
 constexpr int kPumpingParams = 24;
 
 // Row 18 in screen order: two digits, the fixed letters, eight digits.
-std::string joinPumpNumber(Screen& page) {
-    std::string s = page.ctl("Text1", 0).caption() + page.ctl("Text1", 1).caption();
-    s += page.ctl("Text2", 0).caption() + page.ctl("Text2", 1).caption();
-    for (int k = 2; k < 10; ++k) s += page.ctl("Text1", k).caption();
-    return s;
-}
+constexpr DigitField kPumpNoHead{"Text1", 0, 2};
+constexpr DigitField kPumpNoLetters{"Text2", 0, 2};
+constexpr DigitField kPumpNoTail{"Text1", 2, 8};
+constexpr DigitField kCountryCode{"Text3", 0, 3};
 
 }  // namespace
 
@@ -30,9 +29,8 @@ void saveInitialParameters(System& sys) {
     auto& page2 = sys.form<Form10>();
     auto row = [](Screen& page, int i) -> const std::string& { return page.ctl("Label1", i).caption(); };
 
-    page2.pumpNumber = joinPumpNumber(page2);
-    page2.countryCode = page2.ctl("Text3", 0).caption() + page2.ctl("Text3", 1).caption() +
-                        page2.ctl("Text3", 2).caption();
+    page2.pumpNumber = kPumpNoHead.text(page2) + kPumpNoLetters.text(page2) + kPumpNoTail.text(page2);
+    page2.countryCode = kCountryCode.text(page2);
 
     sys.goTo(kRunScreen);
     resetFunctionMenu(sys, {4});
