@@ -57,7 +57,9 @@ TEST_P(BothMenus, WalkVisitsTheEnabledItemsAndWraps) {
         EXPECT_EQ(cursorOf(m.menu()), s.cursor);
         for (int i : {2, 3}) EXPECT_EQ(m.menu().ctl("Label1", i).back(), colours::grey);
         for (int i : {0, 1, 4, 5}) {
-            if (i != s.item) EXPECT_EQ(m.menu().ctl("Label1", i).back(), colours::lightGreen) << i;
+            if (i != s.item) {
+                EXPECT_EQ(m.menu().ctl("Label1", i).back(), colours::lightGreen) << i;
+            }
         }
     }
 }
@@ -182,6 +184,29 @@ TEST(FunctionMenuReturn, ItemZeroSelectedAgainByEveryRouteHere) {
         EXPECT_EQ(cursorOf(m.menu()), 0);
         m.press("press F5");
         EXPECT_EQ(redItems(m.menu()), std::vector<int>{1});
+    }
+}
+
+// Home re-applies the run screen's flag to its blink, whatever the timer did meanwhile.
+TEST(FunctionMenuHome, ReappliesTheForcedPumpingFlagAndResetsTheMenu) {
+    struct Case {
+        const char* flag;
+        Colour fore;
+        bool blinkBefore;
+        bool blinkAfter;
+    };
+    for (const Case c : {Case{"red", colours::red, false, true}, Case{"green", colours::green, true, false},
+                         Case{"unwritten", colours::windowText, true, true}}) {
+        SCOPED_TRACE(c.flag);
+        MenuPanel m(4);
+        Screen& run = m.panel.screen(3);
+        if (c.fore != colours::windowText) run.ctl("Label20").setFore(c.fore);
+        run.ctl("Timer2").setEnabled(c.blinkBefore);
+        m.press("press F5 x2\npress F1");
+        EXPECT_EQ(m.panel.sys().visibleNumber(), 3);
+        EXPECT_EQ(run.ctl("Timer2").enabled(), c.blinkAfter);
+        EXPECT_EQ(redItems(m.menu()), std::vector<int>{0});
+        EXPECT_EQ(cursorOf(m.menu()), 0);
     }
 }
 
