@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "window/view/Pictures.h"
 #include "window/view/ScreenPainter.h"
 
 namespace pump {
@@ -33,6 +34,7 @@ MainWindow::MainWindow(std::shared_ptr<const SystemClock> clock, Settings settin
 void MainWindow::start() {
     monotonic_.start();
     sys_->start();
+    view::preparePictures(*sys_->visibleScreen(), devicePixelRatioF());
     refresh();
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect area = screen->availableGeometry();

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -108,6 +109,8 @@ std::vector<double> timePresses(bool paint, int loops, int* screensSeen) {
                 pump::view::paintScreen(p, *sys.visibleScreen(), true);
             }
             us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+            if (paint && us.back() > 3000 && std::getenv("PUMP_BENCH_SLOW"))
+                std::fprintf(stderr, "slow: F%d -> Form%d %.2f ms\n", s.key, sys.visibleNumber(), us.back() / 1000);
             seen[std::size_t(sys.visibleNumber())] = true;
             sys.advanceBy(7);
         }
@@ -154,7 +157,7 @@ int childStartup(bool bare, int argc, char** argv) {
         label->move(20, 20);
         watch.onPaint = [&] { firstFrame([] {}); };
         bareWindow->installEventFilter(&watch);
-        QTimer::singleShot(0, [&] { bareWindow->show(); });
+        bareWindow->show();
     } else {
         window = std::make_unique<pump::MainWindow>(fixedClock());
         window->setPaintObserver([&] {
@@ -167,7 +170,7 @@ int childStartup(bool bare, int argc, char** argv) {
                 }
             });
         });
-        QTimer::singleShot(0, [&] { window->start(); });
+        window->start();
     }
     sinceLoop.start();
     return app.exec();

@@ -1,5 +1,6 @@
 #include "window/view/Pictures.h"
 
+#include <QCache>
 #include <QFile>
 #include <QHash>
 #include <QPainterPath>
@@ -91,23 +92,33 @@ void paintLegend(QPainter& p, const QStringList& entries, const Control& strip, 
     }
 }
 
-// Drawn pictures are rendered once per size and kept.
+// Pictures are rendered once per size and kept while they are in use. The cache holds
+// the housing, one full-panel picture and every screen's own pictures; the start-up
+// pictures, shown once, are the first to go.
 QPixmap cached(const QString& key, QSize size, double dpr, const std::function<void(QPainter&, const QRectF&)>& draw) {
-    static QHash<QString, QPixmap> cache;
+    static QCache<QString, QPixmap> cache(9 * 1024);  // KiB
     const QString full = key + QStringLiteral("@%1x%2x%3").arg(size.width()).arg(size.height()).arg(dpr);
-    auto it = cache.find(full);
-    if (it != cache.end()) return *it;
+    if (QPixmap* hit = cache.object(full)) return *hit;
     QPixmap pm(QSize(int(std::ceil(size.width() * dpr)), int(std::ceil(size.height() * dpr))));
     pm.setDevicePixelRatio(dpr);
     pm.fill(Qt::transparent);
     QPainter q(&pm);
     draw(q, QRectF(QPointF(0, 0), QSizeF(size)));
     q.end();
-    cache.insert(full, pm);
+    const qsizetype kib = qsizetype(pm.width()) * pm.height() * 4 / 1024 + 1;
+    cache.insert(full, new QPixmap(pm), kib);
     return pm;
 }
 
 }  // namespace
+
+void preparePictures(const Screen& s, double dpr) {
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    scratch.setDevicePixelRatio(dpr);
+    QPainter p(&scratch);
+    for (const Control& c : s.controls())
+        if (c.kind() == ControlKind::Image && c.visible()) paintPicture(p, c, toPixels(c.rect()));
+}
 
 QSizeF pictureSize(const std::string& picture) {
     QSvgRenderer* r = svg(QString::fromStdString(picture));

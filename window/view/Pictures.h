@@ -5,13 +5,15 @@
 #include <QPainter>
 #include <QRectF>
 
-#include "core/Control.h"
+#include "core/Screen.h"
 
 namespace pump::view {
 
 // Paints an image control's picture into its rectangle (stretched, or at the picture's
 // own size from the rectangle's top left). Rendered pictures are cached.
 void paintPicture(QPainter& p, const Control& image, const QRectF& target);
+// Renders the pictures of a screen into the cache, so that showing it only copies them.
+void preparePictures(const Screen& s, double dpr);
 // The picture's own size in pixels (its SVG view box in twips); empty when unknown.
 QSizeF pictureSize(const std::string& picture);
 
