@@ -148,5 +148,54 @@ TEST(SetupSave, AntiTipDampingConfiguredReadsTheLiveCaptions) {
     EXPECT_TRUE(antiTipDampingConfigured(sys));
 }
 
+// The way back from the second information page: its F6 and a correct code, for which
+// the code's own step stands in here. Both pages show what the last visit left.
+TEST(SetupSave, ComingBackFindsBothPagesAsLeft) {
+    Panel panel;
+    panel.run(R"(
+        wait 2s
+        press F6 x3
+        press F5
+        press F2
+        press F6 x5
+        press F4
+        press F6 x4
+        press F1
+        expect Form3.Label9(6).fore = #C0C0C0
+        press F6
+        press F5 x2
+        press F6
+        press F3
+        press F6
+        expect screen Form8
+    )");
+    panel.sys().goTo(9);
+    panel.run(R"(
+        expect Form9.setupRow = 3
+        expect Form9.Label1(3).back = #FFFF00
+        expect Form9.Label2(3).fore = #FF0000
+        expect Form9.Label1(3).caption = "低速水泵"
+        expect Form9.pageToggle = 1
+        press F2
+        expect screen Form10
+        expect Form10.Label1(7).back = #FFFF00
+        expect Form10.Text1(2).back = #00FF00
+        expect Form10.setupNavRow = 6
+        expect Form10.pumpNoStep = 3
+        expect Form10.pageToggle = 1
+        press F6 x11
+        expect Form10.setupNavRow = 0
+        press F6 x5
+        press F4
+        expect Form10.Label1(5).caption = "有"
+        press F1
+        expect screen Form3
+        expect Form3.Label9(6).fore = #000000
+        expect Form3.Label9(7).fore = #000000
+        expect Form7.Label1(5).caption = "有"
+        expect Form6.Label1(3).caption = "低速水泵"
+    )");
+}
+
 }  // namespace
 }  // namespace pump
