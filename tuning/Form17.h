@@ -1,10 +1,11 @@
 #pragma once
 
-#include "shell/Frame.h"
+#include "tuning/TuningPage.h"
 
 namespace pump {
 
-class Form17 : public FramedScreen {
+// Valve currents fast, page 1: the slewing valves and boom sections Ⅰ to Ⅲ.
+class Form17 : public TuningPage {
 public:
     static constexpr int kNumber = 17;
     explicit Form17(System& sys);

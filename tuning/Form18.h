@@ -1,10 +1,11 @@
 #pragma once
 
-#include "shell/Frame.h"
+#include "tuning/TuningPage.h"
 
 namespace pump {
 
-class Form18 : public FramedScreen {
+// Valve currents fast, page 2: boom sections Ⅳ and Ⅴ.
+class Form18 : public TuningPage {
 public:
     static constexpr int kNumber = 18;
     explicit Form18(System& sys);

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "shell/Frame.h"
+#include "tuning/TuningPage.h"
 
 namespace pump {
 
-class Form19 : public FramedScreen {
+// Valve currents slow, page 1: the slewing valves and boom sections Ⅰ to Ⅲ.
+class Form19 : public TuningPage {
 public:
     static constexpr int kNumber = 19;
     explicit Form19(System& sys);

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "shell/Frame.h"
+#include "tuning/TuningPage.h"
 
 namespace pump {
 
-class Form21 : public FramedScreen {
+// Valve currents slow, page 2: boom sections Ⅳ and Ⅴ.
+class Form21 : public TuningPage {
 public:
     static constexpr int kNumber = 21;
     explicit Form21(System& sys);

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "shell/Frame.h"
+#include "tuning/TuningPage.h"
 
 namespace pump {
 
-class Form22 : public FramedScreen {
+// Boom linearity, page 1: the slewing valves and boom sections Ⅰ to Ⅲ.
+class Form22 : public TuningPage {
 public:
     static constexpr int kNumber = 22;
     explicit Form22(System& sys);
-
-private:
-    void goF1();
-    void goF2();
-    void goF3();
 };
 
 }  // namespace pump

@@ -1,19 +1,24 @@
 #include "tuning/Form23.h"
 
-#include "core/System.h"
-
 namespace pump {
 
-Form23::Form23(System& sys) : FramedScreen(sys, kNumber, {}) {
-    onKey(1, &Form23::goF1);
-    onKey(2, &Form23::goF2);
-    onKey(3, &Form23::goF3);
-}
+namespace {
 
-void Form23::goF1() { sys.goTo(3); }
+const TuningPageDesign kDesign{
+    kBoomLinearity,
+    Form23::kNumber,
+    {
+        .rowY = {2760, 3240, 4080, 4560},
+        .captionX = 2640, .firstX = 4440, .middleX = 5520, .secondX = 6360,
+        .markerX = 7920, .markerY = {3000, 4320},
+        .lines = {{"Line1(0)", 3720}, {"Line1(1)", 5040}},
+        .lineFrom = 2640, .lineTo = 8316,
+        .footerY = 5280, .footerX = 2640, .restoreX = 6600, .restoreWidth = 1410,
+    },
+};
 
-void Form23::goF2() { sys.goTo(15); }
+}  // namespace
 
-void Form23::goF3() { sys.goTo(22); }
+Form23::Form23(System& sys) : TuningPage(sys, kDesign) {}
 
 }  // namespace pump

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "shell/Frame.h"
+#include "tuning/TuningPage.h"
 
 namespace pump {
 
-class Form23 : public FramedScreen {
+// Boom linearity, page 2: boom sections Ⅳ and Ⅴ.
+class Form23 : public TuningPage {
 public:
     static constexpr int kNumber = 23;
     explicit Form23(System& sys);
-
-private:
-    void goF1();
-    void goF2();
-    void goF3();
 };
 
 }  // namespace pump
