@@ -77,3 +77,66 @@ TEST(Engine, UnknownControlIsAnError) {
 
 }  // namespace
 }  // namespace pump
+
+namespace pump {
+namespace {
+
+// Timers on virtual time, on a screen of their own.
+class TimerScreen : public Screen {
+public:
+    TimerScreen(System& sys, const Scheduler& sched, std::vector<std::int64_t>& log)
+        : Screen(sys, 1, {timer("Timer1", 1000, true), timer("Timer2", 250, false)}), sched_(sched), log_(log) {
+        onTick("Timer1", &TimerScreen::tick1);
+    }
+    void tick1() { log_.push_back(sched_.now()); }
+
+private:
+    const Scheduler& sched_;
+    std::vector<std::int64_t>& log_;
+};
+
+class SchedulerTest : public ::testing::Test {
+protected:
+    SchedulerTest() {
+        for (auto& c : screen.controls()) sched.add(c);
+    }
+    System sys{std::make_shared<FollowingClock>(LocalDateTime{}, [] { return 0; })};
+    std::vector<std::int64_t> log;
+    Scheduler sched;
+    TimerScreen screen{sys, sched, log};
+};
+
+TEST_F(SchedulerTest, TicksStayOnTheirGridWhenHandledLate) {
+    sched.advanceTo(2500);  // handled late: both due ticks still fire, at their own times
+    sched.advanceTo(3000);
+    sched.advanceTo(3999);
+    sched.advanceTo(4000);
+    EXPECT_EQ(log, (std::vector<std::int64_t>{1000, 2000, 3000, 4000}));
+}
+
+TEST(Timers, HiddenScreensTickAndTheSystemRestartsTimersItOwns) {
+    testing::Panel panel;
+    System& sys = panel.sys();
+    // Form1's SplashTimer fires at 1000 although nothing looks at Form1 by then.
+    sys.advanceTo(999);
+    EXPECT_TRUE(sys.screen(1).ctl("Timer1").enabled());
+    Control& splash = sys.screen(1).ctl("Timer1");
+    splash.setInterval(1000);  // at 999: restarts the count
+    sys.advanceTo(1998);
+    EXPECT_EQ(sys.visibleNumber(), 1);
+    sys.advanceTo(1999);
+    EXPECT_EQ(sys.visibleNumber(), 2);
+    // Enabling a disabled timer restarts its count too.
+    Control& boot = sys.screen(2).ctl("Timer1");
+    sys.advanceTo(2500);
+    boot.setEnabled(false);
+    sys.advanceTo(4000);
+    boot.setEnabled(true);
+    sys.advanceTo(4999);
+    EXPECT_EQ(sys.visibleNumber(), 2);
+    sys.advanceTo(5000);
+    EXPECT_EQ(sys.visibleNumber(), 9);
+}
+
+}  // namespace
+}  // namespace pump
