@@ -47,6 +47,11 @@ void ChoiceField::applyToggle(Control& value, int& pageToggle) const {
     mark(value);
 }
 
+void ChoiceField::flip(Control& value) const {
+    value.setCaption(std::string(value.caption() == texts_[0] ? texts_[1] : texts_[0]));
+    mark(value);
+}
+
 void ChoiceField::mark(Control& value) const {
     if (marksChange_) value.setBack(OptionRow::selectedValueBack);
 }

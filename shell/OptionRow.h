@@ -4,7 +4,8 @@
 // value and a red name. A ChoiceField is a value that steps through a fixed set of texts:
 // either an ordered list with an index of the row's own, or two texts chosen by the
 // page's one shared pageToggle (an int of the page, 0 or 1, that every two-text row of
-// the page flips, so one row's press decides what the next row's press shows).
+// the page flips, so one row's press decides what the next row's press shows), or two
+// texts of a pair that the value flips between by reading what it shows.
 
 #include <string_view>
 #include <vector>
@@ -35,12 +36,13 @@ struct OptionRow {
 
 class ChoiceField {
 public:
-    enum class Kind { List, TwoText };
+    enum class Kind { List, TwoText, Pair };
 
     static ChoiceField list(std::vector<std::string_view> texts) { return {Kind::List, std::move(texts)}; }
     static ChoiceField twoText(std::string_view whenToggleOne, std::string_view whenToggleZero) {
         return {Kind::TwoText, {whenToggleOne, whenToggleZero}};
     }
+    static ChoiceField pair(std::string_view first, std::string_view second) { return {Kind::Pair, {first, second}}; }
     // A change writes the caption only and leaves the value's back colour alone.
     ChoiceField& captionOnly() {
         marksChange_ = false;
@@ -57,6 +59,10 @@ public:
     // Two-text rows, F4 and F5 alike: shows the text of the toggle's present value, then
     // flips the toggle. The press may well show the text the row already shows.
     void applyToggle(Control& value, int& pageToggle) const;
+
+    // Pair rows: the second text while the first is shown, else the first, so a value
+    // showing neither comes back to the first.
+    void flip(Control& value) const;
 
 private:
     ChoiceField(Kind kind, std::vector<std::string_view> texts) : kind_(kind), texts_(std::move(texts)) {}
