@@ -70,15 +70,15 @@ int expectConsistent(const Screen& s, const Page& p) {
     return cursor;
 }
 
-// A page shown with its cursor on cell 0, as its way in leaves it.
+// A page shown the way the panel shows it, with its cursor on cell 0.
 struct Shown {
     Panel panel;
     const Page& page;
     explicit Shown(const Page& p) : page(p) {
         if (p.number == 24) {
             panel.run("wait 2s\npress F2\npress F1\nexpect Form24.Label4.back = #FF0000");
-            panel.sys().goTo(24);
-            s().ctl(p.cells, 0).setColours(Highlight);
+            panel.sys().goTo(16);
+            panel.run("press F3\nexpect screen Form24");
         } else {
             panel.sys().goTo(p.number);
         }

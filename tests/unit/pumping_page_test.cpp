@@ -37,7 +37,7 @@ constexpr const char* kHydraulicStart = "05000040000200001000000000000020000"
 constexpr const char* kElectricStart = "250001000000080000500020000200";
 
 // After the first save, reversing type electric (the setup default) or hydraulic (row 6
-// switched before the save); the page shown as page 1's F3 leaves it.
+// switched before the save); the page entered from page 1.
 struct Pumping {
     Panel panel;
     explicit Pumping(bool hydraulic) {
@@ -49,8 +49,8 @@ struct Pumping {
     Screen& s() { return panel.screen(24); }
     const char* live() { return s().ctl("Label4").back() == colours::red ? "Text1" : "Text2"; }
     void enter() {
-        panel.sys().goTo(24);
-        s().ctl(live(), 0).setColours(Highlight);
+        panel.sys().goTo(16);
+        panel.run("press F3\nexpect screen Form24");
     }
     void press(std::string_view keys) {
         for (char k : keys)
@@ -119,14 +119,15 @@ TEST(PumpingPage, RestoreWritesTheLiveTableOnly) {
 // Before any save the flag is neither colour and no table is live.
 TEST(PumpingPage, FlagNeitherColourKeysDoNothing) {
     Panel panel;
-    panel.sys().goTo(24);
+    panel.sys().goTo(16);
+    panel.run("press F3\nexpect screen Form24");
     const std::string before = ScenarioRunner::dump(panel.screen(24));
     for (int k : {4, 5, 6, 6, 4, 5}) panel.sys().press(k);
     EXPECT_EQ(ScenarioRunner::dump(panel.screen(24)), before);
 }
 
-// F1, F2 and F3 clear the three variables and repaint nothing; the cursor then starts
-// again from cell 0 of the live table.
+// F1, F2 and F3 clear the three variables and repaint nothing; coming back from page 1
+// the cursor starts again from cell 0 of the live table.
 TEST(PumpingPage, LeavingClearsTheCursorVariables) {
     struct Exit {
         int key;
@@ -143,9 +144,12 @@ TEST(PumpingPage, LeavingClearsTheCursorVariables) {
         EXPECT_EQ(*p.s().variable("digitInField"), 0);
         EXPECT_TRUE(isHighlight(p.s().ctl("Text1", 12)));
 
-        p.panel.sys().goTo(24);
+        p.enter();
+        EXPECT_EQ(p.highlighted(), 0);
+        EXPECT_FALSE(isHighlight(p.s().ctl("Text1", 12)));
         p.press("4");
-        EXPECT_TRUE(isHighlight(p.s().ctl("Text1", 1)));
+        EXPECT_EQ(p.highlighted(), 1);
+        EXPECT_FALSE(isHighlight(p.s().ctl("Text1", 0)));
         EXPECT_EQ(p.cursor(), 1);
     }
 }
@@ -158,6 +162,12 @@ TEST(PumpingPage, LeavingWithTheItemSelected) {
     EXPECT_EQ(*p.s().variable("restoreFlag"), 0);
     EXPECT_TRUE(isHighlight(p.s().ctl("Label3")));
     EXPECT_TRUE(p.s().ctl("Image4").visible());
+
+    p.enter();
+    EXPECT_FALSE(isHighlight(p.s().ctl("Label3")));
+    EXPECT_FALSE(p.s().ctl("Image4").visible());
+    p.press("5");
+    EXPECT_EQ(p.s().ctl("Text1", 0).caption(), "3");
 }
 
 // A later save that switches row 6 makes the other table live; the digits edited in the
