@@ -49,8 +49,6 @@ class TuningPage : public FramedScreen {
 public:
     TuningPage(System& sys, const TuningPageDesign& design);
 
-    const FieldTable& fieldTable() const { return table_; }
-
 protected:
     void load() override;
 
