@@ -18,32 +18,9 @@ using Boxes = std::array<const char*, 9>;  // year digits, month, day, hour, min
 // On the clock-setting screen, first opened, through the password and the menu.
 struct OnClockScreen {
     OnClockScreen() {
-        panel.run(R"(
-            wait 2s
-            press F2
-            press F1
-            press F6
-            press F5
-            press F6
-            press F6
-            press F4 x2
-            press F3
-            press F4 x6
-            press F3
-            press F3
-            press F4 x5
-            press F3
-            press F4 x3
-            press F3
-            press F4
-            press F3
-            press F5 x3
-            press F3
-            press F4 x4
-            press F6
-            press F6
-            expect screen Form20
-        )");
+        panel.run(testing::kToPasswordFromMenu);
+        panel.run(testing::kEnterDefaultCode);
+        panel.run("press F6\nexpect screen Form20");
     }
     Screen& clock() { return panel.screen(20); }
     void set(const Boxes& b) {

@@ -15,25 +15,6 @@ namespace {
 
 using testing::Panel;
 
-constexpr const char* kCode = R"(
-    press F6
-    press F4 x2
-    press F3
-    press F4 x6
-    press F3
-    press F3
-    press F4 x5
-    press F3
-    press F4 x3
-    press F3
-    press F4
-    press F3
-    press F5 x3
-    press F3
-    press F4 x4
-    press F6
-)";
-
 std::vector<int> redItems(Screen& s) {
     std::vector<int> red;
     for (int i = 0; i < MenuList::kItems; ++i)
@@ -44,14 +25,14 @@ std::vector<int> redItems(Screen& s) {
 // On the parameter menu after the first save, through the function menu and the password.
 struct OnParamMenu {
     OnParamMenu() {
-        panel.run("wait 2s\npress F2\npress F1\npress F6\npress F5\npress F6");
-        panel.run(kCode);
+        panel.run(testing::kToPasswordFromMenu);
+        panel.run(testing::kEnterDefaultCode);
         panel.run("expect screen Form15");
     }
     // Out to the function menu and in again through the password screen.
     void reenter() {
         panel.run("press F2\nexpect screen Form4\npress F5\npress F6\nexpect screen Form8");
-        panel.run(kCode);
+        panel.run(testing::kEnterDefaultCode);
         panel.run("expect screen Form15");
     }
     // What a save with rows 12 and 15 set so would leave: the live captions and the flag.

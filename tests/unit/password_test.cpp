@@ -13,16 +13,6 @@ namespace {
 
 using testing::Panel;
 
-constexpr const char* kToPasswordFromMenu = R"(
-    wait 2s
-    press F2
-    press F1
-    press F6
-    press F5
-    press F6
-    expect screen Form8
-)";
-
 // The keys that open an entry, step each cell from its stored 0 to the code's digit (the
 // short way round) and ask for the comparison.
 std::string keysFor(const std::string& code) {
@@ -39,7 +29,7 @@ std::string keysFor(const std::string& code) {
 struct OnPasswordScreen {
     explicit OnPasswordScreen(const std::string& setting = "") {
         if (!setting.empty()) panel.run("setting password " + setting + "\nstart");
-        panel.run(kToPasswordFromMenu);
+        panel.run(testing::kToPasswordFromMenu);
     }
     Screen& pw() { return panel.screen(8); }
     Panel panel;

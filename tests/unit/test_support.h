@@ -11,6 +11,37 @@
 
 namespace pump::testing {
 
+// From start-up through the first save and the function menu to the password screen.
+inline constexpr const char* kToPasswordFromMenu = R"(
+    wait 2s
+    press F2
+    press F1
+    press F6
+    press F5
+    press F6
+    expect screen Form8
+)";
+
+// On the password screen: open an entry, set the default code 26053174, compare it.
+inline constexpr const char* kEnterDefaultCode = R"(
+    press F6
+    press F4 x2
+    press F3
+    press F4 x6
+    press F3
+    press F3
+    press F4 x5
+    press F3
+    press F4 x3
+    press F3
+    press F4
+    press F3
+    press F5 x3
+    press F3
+    press F4 x4
+    press F6
+)";
+
 class Panel {
 public:
     explicit Panel(const std::string& startTime = "") { run(startTime.empty() ? "start" : "start " + startTime); }
