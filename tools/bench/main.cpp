@@ -33,7 +33,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A walk through every screen reached so far; the loop part repeats.
+// A walk through every screen; the loop part repeats, from the run screen back to it
+// (the parameter pages through the default password).
 const char* kWalkStart = R"(
 wait 2000
 6 6 6 6 6 6 6 6 6 6 5 5 5 4 4 6 6 6 6 6 6 4 5 2
@@ -43,6 +44,14 @@ wait 2000
 const char* kWalkLoop = R"(
 6 6 4 4 4 4 3 3 3 3 2 5 5 6 3 3 2 5 5 5 6 5 4 1 6 4 6 5 6 1 1
 5 6 5 1 wait 500 6 1 5 1 wait 250 6 6 1 6 5 5 6 3 6 1 3 2 1 6 5 5 6 1
+6 5 6 6 4 4 3 4 4 4 4 4 4 3 3 4 4 4 4 4 3 4 4 4 3 4 3 5 5 5 3 4 4 4 4 6
+6 6 4 5 6 4 2
+5 6 6 6 4 5 4 5 3 4 5 6 2
+5 6 4 5 6 6 6 4 2
+5 6 4 5 6 3 4 5 6 2
+5 6 4 5 3 4 5 2
+5 6 4 5 6 3 4 5 2
+5 1
 )";
 
 struct Step {
