@@ -16,14 +16,7 @@ namespace pump {
 namespace {
 
 using testing::Panel;
-
-// The red items of a menu screen, top to bottom.
-std::vector<int> redItems(Screen& s) {
-    std::vector<int> red;
-    for (int i = 0; i < MenuList::kItems; ++i)
-        if (s.ctl("Label1", i).back() == colours::red) red.push_back(i);
-    return red;
-}
+using testing::redItems;
 
 int cursorOf(Screen& s) { return *s.variable("menuCursor"); }
 

@@ -14,13 +14,7 @@ namespace pump {
 namespace {
 
 using testing::Panel;
-
-std::vector<int> redItems(Screen& s) {
-    std::vector<int> red;
-    for (int i = 0; i < MenuList::kItems; ++i)
-        if (s.ctl("Label1", i).back() == colours::red) red.push_back(i);
-    return red;
-}
+using testing::redItems;
 
 // On the parameter menu after the first save, through the function menu and the password.
 struct OnParamMenu {

@@ -4,9 +4,11 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "shell/MenuList.h"
 #include "tools/scenario/Scenario.h"
 
 namespace pump::testing {
@@ -41,6 +43,14 @@ inline constexpr const char* kEnterDefaultCode = R"(
     press F4 x4
     press F6
 )";
+
+// The red items of a menu screen, top to bottom.
+inline std::vector<int> redItems(const Screen& s) {
+    std::vector<int> red;
+    for (int i = 0; i < MenuList::kItems; ++i)
+        if (s.ctl("Label1", i).back() == colours::red) red.push_back(i);
+    return red;
+}
 
 class Panel {
 public:
