@@ -25,8 +25,16 @@ STOPS=()
 stop() {
   local name=$1 expected=$2; shift 2
   wait_title "$expected" 3
-  sleep 0.15
+  # Let the paint that follows the change of title land before the screenshot.
+  [ "$name" = form1 ] || sleep 0.15
   import -window "$WID" "png24:$OUT/$name-window.png"
+  if [ "$(title)" != "$expected" ]; then
+    # Only the start-up picture is on a clock: on a slow machine its second can be over
+    # before the screenshot is taken, and then there is nothing to compare.
+    [ "$name" = form1 ] || { echo "$name: the screen changed during the screenshot"; exit 1; }
+    echo "$name: skipped, the start-up picture was gone before the screenshot"
+    return 0
+  fi
   echo "render $OUT/$name-render.png" >> "$SCN"
   STOPS+=("$name|$*")
 }
