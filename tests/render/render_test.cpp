@@ -81,6 +81,19 @@ TEST_F(RenderTest, EveryScreenDrawsItsFrame) {
             }
         }
     }
+    // What the screens show only in some states: the prompts, the alternative legend
+    // strips, every hidden control.
+    sys.goTo(3);
+    sys.press(5);
+    current = QStringLiteral("Form3 prompt");
+    view::renderScreen(*sys.visibleScreen());
+    for (int n = 1; n <= kScreenCount; ++n) {
+        current = QStringLiteral("Form%1, hidden controls shown").arg(n);
+        Screen& s = sys.screen(n);
+        for (Control& c : s.controls()) c.setVisible(true);
+        sys.goTo(n);
+        view::renderScreen(s);
+    }
     view::setTextObserver({});
     for (const auto& [where, chars] : glyphs.missing) {
         QString list;
