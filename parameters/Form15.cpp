@@ -5,15 +5,13 @@
 #include "core/System.h"
 #include "shell/InitialParameters.h"
 #include "shell/Navigation.h"
+#include "tuning/TuningPage.h"
 
 namespace pump {
 
 namespace {
 
 constexpr int kAntiTipItem = 2;
-
-// Puts the cursor on the first cell of a valve-current page as it is shown.
-void highlightFirstDigit(Screen& page) { page.ctl("Text1", 0).setColours(Highlight); }
 
 }  // namespace
 
