@@ -20,7 +20,7 @@ struct Strip {
     bool hidden = false;
 };
 
-struct FrameSpec {
+struct FrameLayout {
     const char* bezelPicture = "housing";
     Rect bezel{468, 200, 11232, 9000};
     bool bezelBorder = false;
@@ -41,8 +41,8 @@ constexpr std::array<const char*, 6> kActionPage1{"首页", "菜单", "下页", 
 constexpr std::array<const char*, 6> kActionPage2{"首页", "菜单", "上页", "执行", "", "确定"};
 constexpr std::array<const char*, 6> kIoPage{"首页", "菜单", "上页", "下页", "", ""};
 
-FrameSpec specOf(int n) {
-    FrameSpec f;
+FrameLayout layoutOf(int n) {
+    FrameLayout f;
     const Rect banner2280{2280, 1560, 6855, 615};
     switch (n) {
     case 1: f.bezelPicture = "form1"; break;
@@ -175,7 +175,7 @@ std::string legendPicture(std::initializer_list<std::string_view> sixEntries) {
 }
 
 std::vector<Control> withFrame(int n, std::vector<Control> content) {
-    const FrameSpec f = specOf(n);
+    const FrameLayout f = layoutOf(n);
     std::vector<Control> all;
     all.reserve(content.size() + 12);
     all.push_back(image("Image1", f.bezel, f.bezelPicture).border(f.bezelBorder));
