@@ -12,13 +12,15 @@
 #include <vector>
 
 #include "core/Clock.h"
+#include "core/PasswordSetting.h"
 #include "core/Scheduler.h"
 #include "core/Screen.h"
 
 namespace pump {
 
 struct Settings {
-    std::string password = "26053174";  // the parameter password, eight decimal digits
+    // The parameter password, eight decimal digits; anything else opens nothing.
+    std::string password = kDefaultPassword;
 };
 
 constexpr int kScreenCount = 27;

@@ -1,0 +1,173 @@
+#include "core/PasswordSetting.h"
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace pump {
+
+namespace {
+
+// A settings file holds one short line; anything far longer is not one.
+constexpr std::size_t kMaxFileBytes = 64 * 1024;
+
+PasswordSetting locked(std::string why) {
+    PasswordSetting s;
+    s.password.clear();
+    s.problem = std::move(why);
+    return s;
+}
+
+std::string trimmed(std::string_view s) {
+    const auto b = s.find_first_not_of(" \t");
+    if (b == std::string_view::npos) return {};
+    const auto e = s.find_last_not_of(" \t");
+    return std::string(s.substr(b, e - b + 1));
+}
+
+bool validUtf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t extra;
+        if (c < 0x80) extra = 0;
+        else if ((c & 0xE0) == 0xC0) extra = 1;
+        else if ((c & 0xF0) == 0xE0) extra = 2;
+        else if ((c & 0xF8) == 0xF0) extra = 3;
+        else return false;
+        if (i + extra >= s.size()) return false;
+        for (std::size_t k = 1; k <= extra; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+// A key as it may be shown: printable, short. Keys are names, never the password.
+std::string shownKey(const std::string& key) {
+    std::string out;
+    for (char ch : key.substr(0, 40)) {
+        const auto c = static_cast<unsigned char>(ch);
+        out += c < 0x20 || c == 0x7F ? '?' : ch;
+    }
+    return out + (key.size() > 40 ? "..." : "");
+}
+
+std::string errnoText(int err) { return std::strerror(err); }
+
+// Reads the whole of a regular file without ever blocking on it.
+bool readRegularFile(const std::string& path, std::string& content, std::string& why) {
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0) {
+        why = "cannot be read (" + errnoText(errno) + ")";
+        return false;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        why = "is a directory, not a settings file";
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        why = "is not a regular file";
+        return false;
+    }
+    // Non-blocking, in case something else than the file just looked at is there now.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        why = "cannot be read (" + errnoText(errno) + ")";
+        return false;
+    }
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (!ok) why = "is not a regular file";
+    std::vector<char> buf(kMaxFileBytes + 1);
+    std::size_t got = 0;
+    while (ok && got < buf.size()) {
+        const ssize_t n = ::read(fd, buf.data() + got, buf.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            why = "cannot be read (" + errnoText(errno) + ")";
+            ok = false;
+        }
+        if (n <= 0) break;
+        got += std::size_t(n);
+    }
+    ::close(fd);
+    if (ok && got > kMaxFileBytes) {
+        why = "is larger than 64 KiB, too large to be a settings file";
+        ok = false;
+    }
+    if (ok) content.assign(buf.data(), got);
+    return ok;
+}
+
+// A line ends at LF, CRLF or a lone CR.
+std::vector<std::string_view> linesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != '\n' && text[i] != '\r') continue;
+        lines.push_back(text.substr(begin, i - begin));
+        if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
+        begin = i + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::string passwordValueProblem(std::string_view value) {
+    if (value.empty()) return "the password is empty";
+    bool digits = value.size() == 8;
+    for (char c : value) digits = digits && c >= '0' && c <= '9';
+    return digits ? std::string() : "the password is not eight decimal digits";
+}
+
+PasswordSetting passwordFromValue(std::string_view value) {
+    std::string why = passwordValueProblem(value);
+    if (!why.empty()) return locked(std::move(why));
+    PasswordSetting s;
+    s.password = std::string(value);
+    return s;
+}
+
+PasswordSetting readPasswordSetting(const std::string& path) {
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) return {};
+
+    std::string content, why;
+    if (!readRegularFile(path, content, why)) return locked(why);
+    if (content.find('\0') != std::string::npos) return locked("is not UTF-8 text (saved as UTF-16?)");
+    std::string_view text = content;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    if (!validUtf8(text)) return locked("is not UTF-8 text");
+
+    std::string value;
+    int keyLine = 0;
+    const auto lines = linesOf(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string line = trimmed(lines[i]);
+        const std::string at = "line " + std::to_string(i + 1) + ": ";
+        if (line.empty() || line[0] == ';' || line[0] == '#') continue;
+        // [General] is where a settings writer puts keys that belong to no section.
+        if (line == "[General]") continue;
+        if (line[0] == '[')
+            return locked(at + "a section " + shownKey(line) + "; the password key belongs outside any section");
+        const auto eq = line.find('=');
+        if (eq == std::string::npos) return locked(at + "not KEY=VALUE");
+        const std::string key = trimmed(std::string_view(line).substr(0, eq));
+        if (key != "password") return locked(at + "the key is \"" + shownKey(key) + "\"; only \"password\" is read");
+        if (keyLine) return locked(at + "a second password key (the first is on line " + std::to_string(keyLine) + ")");
+        keyLine = int(i + 1);
+        value = trimmed(std::string_view(line).substr(eq + 1));
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    }
+    if (!keyLine) return {};  // nothing set: the default stands
+    PasswordSetting s = passwordFromValue(value);
+    if (s.locked()) s.problem = "line " + std::to_string(keyLine) + ": " + s.problem;
+    return s;
+}
+
+}  // namespace pump
