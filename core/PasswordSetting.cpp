@@ -63,32 +63,32 @@ std::string errnoText(int err) { return std::strerror(err); }
 bool readRegularFile(const std::string& path, std::string& content, std::string& why) {
     struct stat st{};
     if (::stat(path.c_str(), &st) != 0) {
-        why = "cannot be read (" + errnoText(errno) + ")";
+        why = "it cannot be read (" + errnoText(errno) + ")";
         return false;
     }
     if (S_ISDIR(st.st_mode)) {
-        why = "is a directory, not a settings file";
+        why = "it is a directory";
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
-        why = "is not a regular file";
+        why = "it is not a regular file";
         return false;
     }
     // Non-blocking, in case something else than the file just looked at is there now.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        why = "cannot be read (" + errnoText(errno) + ")";
+        why = "it cannot be read (" + errnoText(errno) + ")";
         return false;
     }
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (!ok) why = "is not a regular file";
+    if (!ok) why = "it is not a regular file";
     std::vector<char> buf(kMaxFileBytes + 1);
     std::size_t got = 0;
     while (ok && got < buf.size()) {
         const ssize_t n = ::read(fd, buf.data() + got, buf.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            why = "cannot be read (" + errnoText(errno) + ")";
+            why = "it cannot be read (" + errnoText(errno) + ")";
             ok = false;
         }
         if (n <= 0) break;
@@ -96,7 +96,7 @@ bool readRegularFile(const std::string& path, std::string& content, std::string&
     }
     ::close(fd);
     if (ok && got > kMaxFileBytes) {
-        why = "is larger than 64 KiB, too large to be a settings file";
+        why = "it is larger than 64 KiB, too large for a settings file";
         ok = false;
     }
     if (ok) content.assign(buf.data(), got);
@@ -114,6 +114,18 @@ std::vector<std::string_view> linesOf(std::string_view text) {
         begin = i + 1;
     }
     return lines;
+}
+
+// A value as a settings writer stores it: in double quotes, or bare up to a ';' comment.
+std::string valueOf(std::string_view raw) {
+    std::string v = trimmed(raw);
+    if (!v.empty() && v[0] == '"') {
+        const auto close = v.find('"', 1);
+        if (close == std::string::npos) return v;  // unbalanced: left as it is, so it fails the check
+        const std::string after = trimmed(std::string_view(v).substr(close + 1));
+        return after.empty() || after[0] == ';' ? v.substr(1, close - 1) : v;
+    }
+    return trimmed(std::string_view(v).substr(0, v.find(';')));
 }
 
 }  // namespace
@@ -139,34 +151,33 @@ PasswordSetting readPasswordSetting(const std::string& path) {
 
     std::string content, why;
     if (!readRegularFile(path, content, why)) return locked(why);
-    if (content.find('\0') != std::string::npos) return locked("is not UTF-8 text (saved as UTF-16?)");
+    if (content.find('\0') != std::string::npos) return locked("it is not UTF-8 text (saved as UTF-16?)");
     std::string_view text = content;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    if (!validUtf8(text)) return locked("is not UTF-8 text");
+    if (!validUtf8(text)) return locked("it is not UTF-8 text");
 
     std::string value;
     int keyLine = 0;
     const auto lines = linesOf(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string line = trimmed(lines[i]);
-        const std::string at = "line " + std::to_string(i + 1) + ": ";
+        const std::string at = "line " + std::to_string(i + 1) + " ";
         if (line.empty() || line[0] == ';' || line[0] == '#') continue;
         // [General] is where a settings writer puts keys that belong to no section.
         if (line == "[General]") continue;
         if (line[0] == '[')
-            return locked(at + "a section " + shownKey(line) + "; the password key belongs outside any section");
+            return locked(at + "opens the section " + shownKey(line) + ", but the password key belongs outside any section");
         const auto eq = line.find('=');
-        if (eq == std::string::npos) return locked(at + "not KEY=VALUE");
+        if (eq == std::string::npos) return locked(at + "is not KEY=VALUE");
         const std::string key = trimmed(std::string_view(line).substr(0, eq));
-        if (key != "password") return locked(at + "the key is \"" + shownKey(key) + "\"; only \"password\" is read");
-        if (keyLine) return locked(at + "a second password key (the first is on line " + std::to_string(keyLine) + ")");
+        if (key != "password") return locked(at + "has the key \"" + shownKey(key) + "\" where only \"password\" is read");
+        if (keyLine) return locked(at + "has a second password key (the first is on line " + std::to_string(keyLine) + ")");
         keyLine = int(i + 1);
-        value = trimmed(std::string_view(line).substr(eq + 1));
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        value = valueOf(std::string_view(line).substr(eq + 1));
     }
     if (!keyLine) return {};  // nothing set: the default stands
     PasswordSetting s = passwordFromValue(value);
-    if (s.locked()) s.problem = "line " + std::to_string(keyLine) + ": " + s.problem;
+    if (s.locked()) s.problem = "on line " + std::to_string(keyLine) + " " + s.problem;
     return s;
 }
 

@@ -21,20 +21,34 @@ TextObserver& observer() {
 
 // Close free stand-ins for the panel's fonts, each followed by a CJK font so that
 // Chinese text in a Latin font still finds its glyphs.
-QStringList familiesFor(const std::string& name) {
-    static const QHash<QString, QStringList> standIns = {
+const QHash<QString, QStringList>& standIns() {
+    static const QHash<QString, QStringList> table = {
         {QStringLiteral("宋体"), {"SimSun", "AR PL UMing CN", "AR PL UMing TW"}},
         {QStringLiteral("楷体_GB2312"), {"KaiTi_GB2312", "KaiTi", "AR PL UKai CN", "AR PL UMing CN"}},
         {QStringLiteral("Times New Roman"), {"Times New Roman", "Liberation Serif", "AR PL UMing CN"}},
         {QStringLiteral("MS Sans Serif"), {"MS Sans Serif", "Liberation Sans", "AR PL UMing CN"}},
     };
+    return table;
+}
+
+// The Debian packages of the free stand-ins.
+QString packageOf(const QString& family) {
+    static const QHash<QString, QString> packages = {
+        {"AR PL UMing CN", "fonts-arphic-uming"}, {"AR PL UMing TW", "fonts-arphic-uming"},
+        {"AR PL UKai CN", "fonts-arphic-ukai"},   {"Liberation Serif", "fonts-liberation"},
+        {"Liberation Sans", "fonts-liberation"},
+    };
+    return packages.value(family);
+}
+
+QStringList familiesFor(const std::string& name) {
     static QHash<QString, QStringList> resolved;
     const QString key = QString::fromStdString(name);
     auto it = resolved.find(key);
     if (it != resolved.end()) return *it;
     const QStringList installed = QFontDatabase::families();
     QStringList out;
-    for (const QString& f : standIns.value(key, {key, "Liberation Sans", "AR PL UMing CN"}))
+    for (const QString& f : standIns().value(key, {key, "Liberation Sans", "AR PL UMing CN"}))
         if (installed.contains(f)) out << f;
     if (out.isEmpty()) out << key;
     resolved.insert(key, out);
@@ -185,6 +199,36 @@ QFont qtFont(const Font& f) {
     q.setStyleStrategy(QFont::PreferAntialias);
     q.setHintingPreference(QFont::PreferFullHinting);
     return q;
+}
+
+QStringList missingFonts() {
+    const QStringList installed = QFontDatabase::families();
+    QStringList lines, named;
+    auto need = [&](const QString& family, const QString& panelFont, const QString& what) {
+        if (named.contains(family)) return;
+        named << family;
+        lines << QStringLiteral("the font family \"%1\" is not installed, so %2 \"%3\" are drawn as boxes; "
+                                "install the Debian package %4")
+                     .arg(family, what, panelFont, packageOf(family));
+    };
+    // The fonts the screens and pictures are drawn in (the Kai font only ever as outlines).
+    for (const QString& panelFont : {QStringLiteral("宋体"), QStringLiteral("Times New Roman"),
+                                    QStringLiteral("MS Sans Serif")}) {
+        const QStringList families = standIns().value(panelFont);
+        bool any = false, chinese = false;
+        for (const QString& f : families) {
+            if (!installed.contains(f)) continue;
+            any = true;
+            chinese = chinese || QFontDatabase::writingSystems(f).contains(QFontDatabase::SimplifiedChinese);
+        }
+        for (const QString& f : families) {
+            if (packageOf(f).isEmpty()) continue;
+            if (!any) need(f, panelFont, QStringLiteral("texts in"));
+            break;
+        }
+        if (any && !chinese) need(families.last(), panelFont, QStringLiteral("Chinese texts in"));
+    }
+    return lines;
 }
 
 void setTextObserver(TextObserver o) { observer() = std::move(o); }

@@ -26,6 +26,9 @@ QRectF toPixels(const Rect& r);
 QColor toQColor(Colour c);
 // The font a control names, mapped to the fonts this machine has.
 QFont qtFont(const Font& f);
+// One line for each font family the screens need that this machine lacks, naming the
+// Debian package that has it; empty when every text can be drawn.
+QStringList missingFonts();
 
 // Every text the painter draws, with the font it draws it in (for glyph checks).
 using TextObserver = std::function<void(const QString& text, const QFont& font)>;
