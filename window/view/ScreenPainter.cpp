@@ -207,8 +207,7 @@ QStringList missingFonts() {
     auto need = [&](const QString& family, const QString& panelFont, const QString& what) {
         if (named.contains(family)) return;
         named << family;
-        lines << QStringLiteral("the font family \"%1\" is not installed, so %2 \"%3\" are drawn as boxes; "
-                                "install the Debian package %4")
+        lines << QStringLiteral("font family \"%1\" (for %2\"%3\") not found; install the Debian package %4")
                      .arg(family, what, panelFont, packageOf(family));
     };
     // The fonts the screens and pictures are drawn in (the Kai font only ever as outlines).
@@ -223,10 +222,10 @@ QStringList missingFonts() {
         }
         for (const QString& f : families) {
             if (packageOf(f).isEmpty()) continue;
-            if (!any) need(f, panelFont, QStringLiteral("texts in"));
+            if (!any) need(f, panelFont, QString());
             break;
         }
-        if (any && !chinese) need(families.last(), panelFont, QStringLiteral("Chinese texts in"));
+        if (any && !chinese) need(families.last(), panelFont, QStringLiteral("the Chinese texts in "));
     }
     return lines;
 }

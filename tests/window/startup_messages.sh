@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# What pump-display says on start, and that it still starts: the help and a wrong
+# option, an unusable password setting (named, never with its value, and never
+# blocking the start), and fonts this machine lacks (named with their package).
+set -euo pipefail
+DISPLAY_BIN=$1
+. "$(dirname "$0")/lib.bash"
+work=$(mktemp -d)
+trap 'stop_all; rm -rf "$work"' EXIT
+fail() { echo "$*"; exit 1; }
+
+# --help needs no display; a wrong option or an argument is refused with one line.
+rc=0; env -u DISPLAY -u WAYLAND_DISPLAY "$DISPLAY_BIN" --help >"$work/out" 2>"$work/err" || rc=$?
+[ "$rc" = 0 ] && head -n 1 "$work/out" | grep -q '^Usage: pump-display' && [ ! -s "$work/err" ] \
+  || fail "--help: exit $rc, $(cat "$work/out" "$work/err")"
+
+start_x
+for args in "--frobnicate" "extra"; do
+  rc=0; "$DISPLAY_BIN" $args >"$work/out" 2>"$work/err" || rc=$?
+  [ "$rc" = 2 ] && [ "$(wc -l <"$work/err")" = 1 ] && grep -q '^pump-display: .*See --help\.$' "$work/err" \
+    || fail "$args: exit $rc, $(cat "$work/err")"
+done
+
+# Starts the window with the given environment, waits for it, and keeps its stderr.
+start_app() {
+  env "$@" "$DISPLAY_BIN" >"$work/out" 2>"$work/err" &
+  APP_PID=$!
+  find_window
+}
+stop_app() { kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=; }
+
+# An unusable settings file: one line naming the file and why, the window still opens.
+conf="$work/config/pump-display/pump-display.conf"
+mkdir -p "$(dirname "$conf")"
+check_setting() {
+  start_app XDG_CONFIG_HOME="$work/config"
+  stop_app
+  [ "$(wc -l <"$work/err")" = 1 ] && grep -qF "pump-display: the password setting $conf is unusable: $1" "$work/err" \
+    || fail "setting ($1): $(cat "$work/err")"
+  ! grep -q 12345678 "$work/err" || fail "the value was shown: $(cat "$work/err")"
+}
+mkfifo "$conf"
+check_setting "it is not a regular file"
+rm "$conf"
+printf 'PASSWORD=12345678\n' >"$conf"
+check_setting 'line 1 has the key "PASSWORD"'
+printf 'password=12345678\n' >"$conf"
+start_app XDG_CONFIG_HOME="$work/config"
+stop_app
+[ ! -s "$work/err" ] || fail "a good setting was reported: $(cat "$work/err")"
+
+# Fonts: none at all, then only Latin ones.
+mkdir -p "$work/fccache"
+fc_conf() {
+  printf '<?xml version="1.0"?>\n<fontconfig>%s<cachedir>%s</cachedir></fontconfig>\n' "$1" "$work/fccache" >"$work/fonts.conf"
+}
+fc_conf ""
+start_app FONTCONFIG_FILE="$work/fonts.conf"
+stop_app
+for line in \
+  'font family "AR PL UMing CN" (for "宋体") not found; install the Debian package fonts-arphic-uming.' \
+  'font family "Liberation Serif" (for "Times New Roman") not found; install the Debian package fonts-liberation.' \
+  'font family "Liberation Sans" (for "MS Sans Serif") not found; install the Debian package fonts-liberation.'; do
+  grep -qxF "pump-display: $line" "$work/err" || fail "no font line: $line; got: $(cat "$work/err")"
+done
+latin=$(fc-list -f '%{file}\n' 'Liberation Sans' | head -n 1)
+fc_conf "<dir>$(dirname "$latin")</dir>"
+start_app FONTCONFIG_FILE="$work/fonts.conf"
+stop_app
+[ "$(grep -c '^pump-display: ' "$work/err")" = 1 ] && grep -qF '"AR PL UMing CN" (for "宋体")' "$work/err" \
+  || fail "Latin fonts only: $(cat "$work/err")"
+echo "startup messages ok"
