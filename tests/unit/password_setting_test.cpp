@@ -49,7 +49,8 @@ struct Case {
     const char* problem;   // part of the reason, "" when usable
 };
 
-const std::string kUtf16 = std::string("\xFF\xFEp\0a\0s\0s\0w\0o\0r\0d\0=\0" "1\0" "2\0", 26);
+const char kUtf16Bytes[] = "\xFF\xFEp\0a\0s\0s\0w\0o\0r\0d\0=\0" "1\0" "2\0";
+const std::string kUtf16(kUtf16Bytes, sizeof kUtf16Bytes - 1);
 
 const Case kCases[] = {
     {"no file", Kind::Missing, "", kDefaultPassword, ""},

@@ -3,6 +3,7 @@
 // file that replays it.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -84,9 +85,15 @@ std::string violation(const System& sys) {
     return {};
 }
 
+// A whole number from the environment, or the fallback where it is not set; anything
+// else is -1, so that a mistyped amount fails instead of soaking nothing.
 long envCount(const char* name, long fallback) {
     const char* v = std::getenv(name);
-    return v ? std::strtol(v, nullptr, 10) : fallback;
+    if (!v) return fallback;
+    char* end = nullptr;
+    errno = 0;
+    const long n = std::strtol(v, &end, 10);
+    return *v >= '0' && *v <= '9' && *end == '\0' && errno == 0 && n <= 1000000000 ? n : -1;
 }
 
 void soak(unsigned seed, long events) {
@@ -120,16 +127,24 @@ void soak(unsigned seed, long events) {
     }
 }
 
-TEST(Soak, RandomPressesAndWaitsKeepTheInvariants) {
-    const long total = envCount("PUMP_SOAK_EVENTS", 240000);
-    const unsigned seeds = 8;
-    const unsigned base = unsigned(envCount("PUMP_SOAK_SEED", 20261226));
-    for (unsigned i = 0; i < seeds; ++i) {
-        SCOPED_TRACE("seed " + std::to_string(base + i));
-        soak(base + i, total / seeds);
-        if (HasFatalFailure()) return;
-    }
+// One test per seed, so that the seeds run side by side. PUMP_SOAK_EVENTS is the total
+// over all of them.
+constexpr unsigned kSeeds = 8;
+
+class Soak : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(Soak, RandomPressesAndWaitsKeepTheInvariants) {
+    const long total = envCount("PUMP_SOAK_EVENTS", 800000);
+    const long base = envCount("PUMP_SOAK_SEED", 20261226);
+    ASSERT_GE(total, long(kSeeds)) << "PUMP_SOAK_EVENTS must be a whole number of at least " << kSeeds;
+    ASSERT_GE(base, 0) << "PUMP_SOAK_SEED must be a whole number";
+    const unsigned seed = unsigned(base) + GetParam();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    soak(seed, total / long(kSeeds));
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::Range(0u, kSeeds),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace pump
