@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <stdexcept>
+#include <string>
 
 namespace pump {
 
@@ -23,11 +25,19 @@ bool LocalDateTime::parse(const std::string& text, LocalDateTime& out) {
 
 LocalDateTime LocalDateTime::plusSeconds(std::int64_t seconds) const {
     namespace c = std::chrono;
-    c::sys_days d{c::year{year} / c::month{unsigned(month)} / c::day{unsigned(day)}};
-    std::int64_t s = std::int64_t(hour) * 3600 + minute * 60 + second + seconds;
-    std::int64_t days = s >= 0 ? s / 86400 : -((-s + 86399) / 86400);
-    s -= days * 86400;
-    c::year_month_day ymd{d + c::days{days}};
+    // Whole days and the rest of a day apart, so that no sum can overflow.
+    std::int64_t s = std::int64_t(hour) * 3600 + minute * 60 + second + seconds % 86400;
+    const std::int64_t carry = s >= 0 ? s / 86400 : -((-s + 86399) / 86400);
+    s -= carry * 86400;
+    const std::int64_t days = seconds / 86400 + carry;
+    const auto dayNumber = [](c::year_month_day d) { return std::int64_t(c::sys_days{d}.time_since_epoch().count()); };
+    const std::int64_t from = dayNumber(c::year{year} / c::month{unsigned(month)} / c::day{unsigned(day)});
+    const std::int64_t first = dayNumber(c::year::min() / c::January / 1);
+    const std::int64_t last = dayNumber(c::year::max() / c::December / 31);
+    if (days < first - from || days > last - from)
+        throw std::out_of_range("the date would fall outside the years " + std::to_string(int(c::year::min())) +
+                                " to " + std::to_string(int(c::year::max())));
+    c::year_month_day ymd{c::sys_days{c::days{from + days}}};
     LocalDateTime r;
     r.year = int(ymd.year());
     r.month = int(unsigned(ymd.month()));

@@ -13,6 +13,7 @@ struct LocalDateTime {
     bool operator==(const LocalDateTime&) const = default;
     // "YYYY-MM-DD HH:MM:SS"; false on anything else, or on a date that does not exist.
     static bool parse(const std::string& text, LocalDateTime& out);
+    // Throws std::out_of_range where the date would leave the calendar's years (±32767).
     LocalDateTime plusSeconds(std::int64_t seconds) const;
 };
 
@@ -28,7 +29,8 @@ public:
     LocalDateTime now() const override;
 };
 
-// A clock that read `start` at time 0 and advances with the given millisecond count.
+// A clock that read `start` at time 0 and advances with the given millisecond count;
+// reading it throws as plusSeconds() does once that count leaves the calendar.
 class FollowingClock final : public SystemClock {
 public:
     FollowingClock(LocalDateTime start, std::function<std::int64_t()> elapsedMs)

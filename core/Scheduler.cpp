@@ -15,9 +15,15 @@ void Scheduler::restart(Control& timer) {
     timer.timerTicks = 0;
 }
 
+// A tick that would fall past the largest time never comes: it has no due time.
 std::optional<std::int64_t> Scheduler::dueOf(const Control& timer) {
     if (!timer.enabled() || timer.interval() <= 0) return std::nullopt;
-    return timer.timerBase + (timer.timerTicks + 1) * std::int64_t(timer.interval());
+    std::int64_t k = 0, offset = 0, due = 0;
+    if (__builtin_add_overflow(timer.timerTicks, 1, &k) ||
+        __builtin_mul_overflow(k, std::int64_t(timer.interval()), &offset) ||
+        __builtin_add_overflow(timer.timerBase, offset, &due))
+        return std::nullopt;
+    return due;
 }
 
 std::optional<std::int64_t> Scheduler::nextDue() const {

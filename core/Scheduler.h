@@ -2,7 +2,8 @@
 // The timers of every created screen on one time line. Time is a count of milliseconds
 // that only the owner advances: virtual in tests, the monotonic clock in the program.
 // A timer's k-th tick falls at (when it was last enabled or its interval last set) +
-// k * interval, so a tick handled late does not delay the ones after it.
+// k * interval, so a tick handled late does not delay the ones after it. A tick that
+// would fall past the largest time is never due.
 
 #include <cstdint>
 #include <functional>

@@ -17,6 +17,14 @@ void System::press(int key) {
 
 void System::advanceTo(std::int64_t t) { scheduler_.advanceTo(t); }
 
+void System::advanceBy(std::int64_t ms) {
+    std::int64_t t = 0;
+    if (__builtin_add_overflow(now(), ms, &t))
+        throw std::overflow_error("cannot advance the time by " + std::to_string(ms) + " ms from " +
+                                  std::to_string(now()) + " ms: past the largest time");
+    advanceTo(t);
+}
+
 Screen& System::screen(int n) {
     if (n < 1 || n > kScreenCount) throw std::out_of_range("no screen Form" + std::to_string(n));
     auto& slot = screens_[std::size_t(n)];

@@ -38,7 +38,8 @@ public:
     void press(int key);
     // Advances time to t (ms since the start), firing every due tick in order.
     void advanceTo(std::int64_t t);
-    void advanceBy(std::int64_t ms) { advanceTo(now() + ms); }
+    // The same by a span; throws std::overflow_error where now + ms leaves the time line.
+    void advanceBy(std::int64_t ms);
     std::int64_t now() const { return scheduler_.now(); }
     std::optional<std::int64_t> nextDue() const { return scheduler_.nextDue(); }
     void setTickObserver(Scheduler::TickObserver o) { scheduler_.setTickObserver(std::move(o)); }
