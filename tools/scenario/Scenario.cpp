@@ -1,11 +1,19 @@
 #include "tools/scenario/Scenario.h"
 
-#include <fstream>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <limits>
 #include <ostream>
-#include <sstream>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "core/Clock.h"
+#include "core/PasswordSetting.h"
 
 namespace pump {
 
@@ -29,22 +37,128 @@ std::string takeWord(std::string& rest) {
     return w;
 }
 
-bool parseWhole(const std::string& s, long long& out) {
-    if (s.empty()) return false;
-    std::size_t i = s[0] == '-' ? 1 : 0;
-    if (i == s.size()) return false;
-    for (std::size_t j = i; j < s.size(); ++j)
-        if (s[j] < '0' || s[j] > '9') return false;
-    if (s.size() > 18) return false;
-    out = std::stoll(s);
-    return true;
+// Lines end at LF, CRLF or a lone CR, whichever editor wrote the file; a leading
+// UTF-8 BOM is no part of the first one.
+std::vector<std::string_view> linesOf(std::string_view text) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find_first_of("\r\n");
+        lines.push_back(text.substr(0, end));
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + (text.substr(end, 2) == "\r\n" ? 2 : 1));
+    }
+    return lines;
 }
 
-int parseScreen(const std::string& s) {
+bool hasCommand(std::string_view text) {
+    for (std::string_view line : linesOf(text)) {
+        const std::string t = trim(std::string(line));
+        if (!t.empty() && t[0] != '#') return true;
+    }
+    return false;
+}
+
+enum class Number { Ok, Malformed, TooSmall, TooLarge };
+
+// A whole decimal number, digits only after an optional '-', within lo..hi.
+Number parseNumber(std::string_view s, long long lo, long long hi, long long& out) {
+    const bool negative = !s.empty() && s[0] == '-';
+    if (negative) s.remove_prefix(1);
+    if (s.empty()) return Number::Malformed;
+    for (char c : s)
+        if (c < '0' || c > '9') return Number::Malformed;
+    // Far past every bound, and small enough that the next digit cannot overflow.
+    constexpr unsigned long long kCap = 1'000'000'000'000'000'000ULL;
+    unsigned long long magnitude = 0;
+    for (char c : s) {
+        magnitude = magnitude * 10 + unsigned(c - '0');
+        if (magnitude > kCap) return negative ? Number::TooSmall : Number::TooLarge;
+    }
+    const long long v = negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
+    if (v < lo) return Number::TooSmall;
+    if (v > hi) return Number::TooLarge;
+    out = v;
+    return Number::Ok;
+}
+
+const std::string kScreenRange = "Form1 to Form" + std::to_string(kScreenCount);
+
+// `command` names what needs the screen, for a message when there is none.
+int parseScreen(const std::string& s, const std::string& command = {}) {
+    if (s.empty() && !command.empty()) fail(command + " needs a screen (" + kScreenRange + ")");
     long long n = 0;
-    if (s.rfind("Form", 0) != 0 || !parseWhole(s.substr(4), n) || n < 1 || n > kScreenCount)
-        fail("unknown screen \"" + s + "\"");
+    if (s.rfind("Form", 0) != 0 || parseNumber(s.substr(4), 1, kScreenCount, n) != Number::Ok)
+        fail("unknown screen \"" + s + "\" (" + kScreenRange + ")");
     return int(n);
+}
+
+// An expected interval or state variable: what an int holds, as the dump writes it.
+long long parseValue(const std::string& v) {
+    constexpr long long lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    long long n = 0;
+    if (parseNumber(v, lo, hi, n) != Number::Ok)
+        fail("bad number \"" + v + "\" (a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) + ")");
+    return n;
+}
+
+std::string maxScale() {
+    char text[16];
+    std::snprintf(text, sizeof text, "%g", kMaxRenderScale);
+    return text;
+}
+
+// A plain decimal, as in 2 or 1.5, above 0 and up to the largest scale.
+double parseScale(const std::string& s) {
+    const std::size_t point = s.find('.');
+    const std::string whole = s.substr(0, point);
+    const std::string fraction = point == std::string::npos ? std::string() : s.substr(point + 1);
+    const auto digitsOnly = [](const std::string& d) { return d.find_first_not_of("0123456789") == std::string::npos; };
+    double scale = 0;
+    bool ok = !(whole.empty() && fraction.empty()) && digitsOnly(whole) && digitsOnly(fraction);
+    if (ok) {
+        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), scale, std::chars_format::fixed);
+        ok = ec == std::errc() && end == s.data() + s.size();
+    }
+    if (!ok || !(scale > 0 && scale <= kMaxRenderScale))
+        fail("bad scale \"" + s + "\" (a number above 0 and up to " + maxScale() + ")");
+    return scale;
+}
+
+// The whole of a scenario file or pipe. A FIFO is opened without waiting for a writer;
+// once open, a pipe is read until its writer closes it, as any reader would.
+std::string readScenario(const std::string& path, std::string& text) {
+    const auto cannotRead = [] { return "cannot read the file (" + std::string(std::strerror(errno)) + ")"; };
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0) return cannotRead();
+    if (S_ISDIR(st.st_mode)) return "a directory, not a scenario file";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device, not a scenario file";
+    if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) return "not a file or a pipe";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return cannotRead();
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    // Whatever is there now may not be what stat saw.
+    if (::fstat(fd, &st) != 0) return cannotRead();
+    if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) return "not a file or a pipe";
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return cannotRead();
+    std::string content;
+    char buf[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return cannotRead();
+        if (n == 0) break;
+        if (content.size() + std::size_t(n) > kMaxScenarioBytes)
+            return "larger than " + std::to_string(kMaxScenarioBytes / (1024 * 1024)) +
+                   " MiB, too large for a scenario file";
+        content.append(buf, std::size_t(n));
+    }
+    text = std::move(content);
+    return {};
 }
 
 std::string unquote(const std::string& v) {
@@ -119,16 +233,31 @@ std::string canonical(Prop p, const std::string& v) {
     case Prop::Enabled:
         if (v != "true" && v != "false") fail("expected true or false, not " + v);
         return v;
-    case Prop::Interval: {
-        long long n;
-        if (!parseWhole(v, n)) fail("bad number " + v);
-        return std::to_string(n);
-    }
+    case Prop::Interval: return std::to_string(parseValue(v));
     }
     return v;
 }
 
 }  // namespace
+
+std::string printable(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (ch == '\r') out += "\\r";
+        else if (ch == '\n') out += "\\n";
+        else if (ch == '\t') out += "\\t";
+        else if (c < 0x20 || c == 0x7F) {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", unsigned(c));
+            out += hex;
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
 
 std::string quoted(const std::string& text) {
     std::string out = "\"";
@@ -149,28 +278,31 @@ ScenarioRunner::ScenarioRunner(std::ostream& out, Renderer render) : out_(out), 
 ScenarioRunner::~ScenarioRunner() = default;
 
 ScenarioResult ScenarioRunner::runText(const std::string& text) {
-    std::istringstream in(text);
-    std::string line;
     int number = 0;
-    while (std::getline(in, line)) {
+    for (std::string_view view : linesOf(text)) {
         ++number;
+        const std::string line(view);
         try {
             runLine(line);
         } catch (const ScenarioError& e) {
-            return {false, number, e.message};
+            return {false, number, printable(e.message)};
         } catch (const std::exception& e) {
-            return {false, number, std::string("error: ") + e.what()};
+            return {false, number, printable(std::string("error: ") + e.what())};
+        } catch (...) {
+            return {false, number, "error: an exception of unknown type"};
         }
     }
     return {};
 }
 
 ScenarioResult ScenarioRunner::runFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {false, 0, "cannot read the file"};
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return runText(ss.str());
+    std::string text;
+    const std::string why = readScenario(path, text);
+    if (!why.empty()) return {false, 0, why};
+    ScenarioResult r = runText(text);
+    // A scenario that checks nothing must not pass.
+    if (r.ok && !hasCommand(text)) return {false, 0, "no commands"};
+    return r;
 }
 
 void ScenarioRunner::ensureStarted() {
@@ -179,7 +311,8 @@ void ScenarioRunner::ensureStarted() {
 
 void ScenarioRunner::start(const std::string& when) {
     LocalDateTime t;
-    if (!when.empty() && !LocalDateTime::parse(when, t)) fail("bad start time \"" + when + "\"");
+    if (!when.empty() && !LocalDateTime::parse(when, t))
+        fail("bad start time \"" + when + "\" (use YYYY-MM-DD HH:MM:SS)");
     sys_.reset();
     auto holder = std::make_shared<System*>(nullptr);
     auto clock = std::make_shared<FollowingClock>(t, [holder] { return *holder ? (*holder)->now() : 0; });
@@ -196,34 +329,47 @@ void ScenarioRunner::runLine(const std::string& raw) {
         start(rest);
     } else if (cmd == "setting") {
         std::string what = takeWord(rest);
-        if (what != "password" || rest.empty()) fail("unknown setting \"" + what + "\"");
-        settings_.password = rest;
+        if (what.empty()) fail("setting needs a name and a value (setting password VALUE)");
+        if (what != "password") fail("unknown setting \"" + what + "\" (only password)");
+        if (rest.empty()) fail("setting password needs a value");
+        // Checked as the settings file's value is: a malformed one locks the pages.
+        settings_.password = passwordFromValue(rest).password;
     } else if (cmd == "press") {
-        std::string key = takeWord(rest);
+        const std::string key = takeWord(rest);
+        if (key.empty()) fail("press needs a key (F1 to F6)");
         long long n = 0, times = 1;
-        if (key.size() != 2 || key[0] != 'F' || !parseWhole(key.substr(1), n) || n < 1 || n > 6)
-            fail("unknown key \"" + key + "\"");
+        if (key.size() != 2 || key[0] != 'F' || parseNumber(key.substr(1), 1, 6, n) != Number::Ok)
+            fail("unknown key \"" + key + "\" (F1 to F6)");
         if (!rest.empty()) {
-            if (rest[0] != 'x' || !parseWhole(rest.substr(1), times) || times < 1) fail("bad count \"" + rest + "\"");
+            const std::string most = "x" + std::to_string(kMaxPressCount);
+            const Number r = rest[0] == 'x' ? parseNumber(rest.substr(1), 1, kMaxPressCount, times) : Number::Malformed;
+            if (r == Number::TooLarge) fail("count \"" + rest + "\" is too large (at most " + most + ")");
+            if (r != Number::Ok) fail("bad count \"" + rest + "\" (use x1 to " + most + ")");
         }
         ensureStarted();
         for (long long i = 0; i < times; ++i) sys_->press(int(n));
     } else if (cmd == "wait") {
-        std::string amount = rest;
+        const std::string amount = rest;
+        if (amount.empty()) fail("wait needs a time (N followed by ms, s, min or h)");
         std::size_t i = 0;
         while (i < amount.size() && amount[i] >= '0' && amount[i] <= '9') ++i;
-        long long n = 0;
-        if (!parseWhole(amount.substr(0, i), n)) fail("bad wait \"" + amount + "\"");
-        std::string unit = trim(amount.substr(i));
-        long long ms;
-        if (unit == "ms") ms = n;
-        else if (unit == "s") ms = n * 1000;
-        else if (unit == "min") ms = n * 60000;
-        else if (unit == "h") ms = n * 3600000;
+        if (i == 0) fail("bad wait \"" + amount + "\" (use N followed by ms, s, min or h)");
+        const std::string unit = trim(amount.substr(i));
+        long long unitMs;
+        if (unit == "ms") unitMs = 1;
+        else if (unit == "s") unitMs = 1000;
+        else if (unit == "min") unitMs = 60000;
+        else if (unit == "h") unitMs = 3600000;
         else fail("bad wait unit \"" + unit + "\" (use ms, s, min or h)");
+        long long n = 0;
+        if (parseNumber(amount.substr(0, i), 0, kMaxWaitMs / unitMs, n) != Number::Ok)
+            fail("wait \"" + amount + "\" is too long (at most " + std::to_string(kMaxWaitMs / 3600000) + "h)");
         ensureStarted();
-        sys_->advanceBy(ms);
+        sys_->advanceBy(n * unitMs);
     } else if (cmd == "expect") {
+        if (rest.empty())
+            fail("expect needs a target (screen FormN, created FormN, not created FormN, "
+                 "FormN.Control.prop or FormN.variable)");
         ensureStarted();
         expect(rest);
     } else if (cmd == "dump") {
@@ -236,12 +382,7 @@ void ScenarioRunner::runLine(const std::string& raw) {
         double scale = 1;
         if (!rest.empty()) {
             if (takeWord(rest) != "scale") fail("expected: render FILE.png [scale S]");
-            try {
-                scale = std::stod(rest);
-            } catch (...) {
-                fail("bad scale \"" + rest + "\"");
-            }
-            if (!(scale > 0 && scale <= 8)) fail("bad scale \"" + rest + "\"");
+            scale = parseScale(rest);
         }
         if (file.empty()) fail("expected: render FILE.png [scale S]");
         ensureStarted();
@@ -257,7 +398,7 @@ void ScenarioRunner::expect(const std::string& rest0) {
     std::string rest = rest0;
     std::string first = takeWord(rest);
     if (first == "screen") {
-        int n = parseScreen(rest);
+        int n = parseScreen(rest, "expect screen");
         int v = sys_->visibleNumber();
         if (v != n) fail("expected screen Form" + std::to_string(n) + ", got Form" + std::to_string(v));
         return;
@@ -265,7 +406,7 @@ void ScenarioRunner::expect(const std::string& rest0) {
     if (first == "created" || first == "not") {
         bool wantCreated = first == "created";
         if (!wantCreated && takeWord(rest) != "created") fail("expected: expect not created FormN");
-        int n = parseScreen(rest);
+        int n = parseScreen(rest, wantCreated ? "expect created" : "expect not created");
         bool created = sys_->peek(n) != nullptr;
         if (created != wantCreated)
             fail(std::string("expected Form") + std::to_string(n) + (wantCreated ? " created" : " not created") +
@@ -276,7 +417,7 @@ void ScenarioRunner::expect(const std::string& rest0) {
     std::string target = first;
     std::string op = takeWord(rest);
     if (op != "=" && op != "!=") fail("expected = or != after " + target);
-    if (rest.empty()) fail("missing value");
+    if (rest.empty()) fail("expect " + target + " " + op + " needs a value");
     bool equal = op == "=";
     auto dot = target.find('.');
     if (dot == std::string::npos) fail("unknown expectation \"" + target + "\"");
@@ -289,10 +430,8 @@ void ScenarioRunner::expect(const std::string& rest0) {
         if (!s) fail("Form" + std::to_string(n) + " not created");
         const int* v = s->variable(path);
         if (!v) fail("Form" + std::to_string(n) + " has no control or variable " + path);
-        long long w;
-        if (!parseWhole(rest, w)) fail("bad number " + rest);
         actual = std::to_string(*v);
-        wanted = std::to_string(w);
+        wanted = std::to_string(parseValue(rest));
     } else {
         std::string controlId = path.substr(0, lastDot);
         std::string propName = path.substr(lastDot + 1);
@@ -305,9 +444,11 @@ void ScenarioRunner::expect(const std::string& rest0) {
         int index = -1;
         auto open = controlId.find('(');
         if (open != std::string::npos) {
-            long long i;
-            if (controlId.back() != ')' || !parseWhole(controlId.substr(open + 1, controlId.size() - open - 2), i))
-                fail("bad control " + controlId);
+            long long i = 0;
+            if (controlId.back() != ')' ||
+                parseNumber(controlId.substr(open + 1, controlId.size() - open - 2), 0, kMaxControlIndex, i) !=
+                    Number::Ok)
+                fail("bad control \"" + controlId + "\" (index 0 to " + std::to_string(kMaxControlIndex) + ")");
             name = controlId.substr(0, open);
             index = int(i);
         }
@@ -337,6 +478,66 @@ std::string ScenarioRunner::dump(const Screen& s) {
     for (const auto& v : s.variables())
         out += "expect " + s.name() + "." + v.name + " = " + std::to_string(*v.value) + "\n";
     return out;
+}
+
+ScenarioFileResult runScenarioFile(const std::string& path, std::ostream& out, const ScenarioRunner::Renderer& render) {
+    ScenarioResult r;
+    try {
+        ScenarioRunner runner(out, render);
+        r = runner.runFile(path);
+    } catch (const std::exception& e) {
+        r = {false, 0, printable(std::string("error: ") + e.what())};
+    } catch (...) {
+        r = {false, 0, "error: an exception of unknown type"};
+    }
+    const std::string name = printable(path);
+    if (r.ok) return {true, "ok " + name};
+    return {false, "FAIL " + name + ":" + std::to_string(r.line) + ": " + r.message};
+}
+
+namespace {
+
+constexpr const char* kUsageLine = "usage: pump-scenario [--] FILE.scn...\n";
+constexpr const char* kHelp =
+    "Runs scenario files on the display's core with virtual time and prints \"ok FILE\" or\n"
+    "\"FAIL FILE:LINE: reason\" for each, then \"N passed, M failed\". The exit status is 0\n"
+    "when every file passed, 1 when one failed and 2 for a wrong command line.\n"
+    "\n"
+    "  -h, --help  print this help\n"
+    "  --          end of the options: every argument after it is a file\n";
+
+}  // namespace
+
+int runScenarioTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                    const ScenarioRunner::Renderer& render) {
+    std::vector<std::string> files;
+    bool options = true;
+    for (const std::string& a : args) {
+        if (options && a == "--") {
+            options = false;
+        } else if (options && (a == "-h" || a == "--help")) {
+            out << kUsageLine << kHelp;
+            return 0;
+        } else if (options && a.size() > 1 && a[0] == '-') {
+            err << "pump-scenario: unknown option \"" << printable(a) << "\" (see --help)\n";
+            return 2;
+        } else {
+            files.push_back(a);
+        }
+    }
+    if (files.empty()) {
+        err << kUsageLine;
+        return 2;
+    }
+    int passed = 0, failed = 0;
+    for (const std::string& file : files) {
+        const ScenarioFileResult r = runScenarioFile(file, out, render);
+        ++(r.ok ? passed : failed);
+        out << r.line << "\n";
+        out.flush();
+    }
+    out << passed << " passed, " << failed << " failed\n";
+    return failed ? 1 : 0;
 }
 
 }  // namespace pump

@@ -1,11 +1,14 @@
 // pump-scenario: runs scenario files on the core with virtual time.
-// Prints "ok FILE" or "FAIL FILE:LINE: …" for each file, then "N passed, M failed".
+// Prints "ok FILE" or "FAIL FILE:LINE: …" for each file, then "N passed, M failed";
+// the command line and each file's run live in the scenario library, this adds Qt.
 #include <QGuiApplication>
 #include <QImage>
 
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "tools/scenario/Scenario.h"
 #include "window/view/ScreenPainter.h"
@@ -39,24 +42,14 @@ std::string renderToFile(const pump::System& sys, const std::string& file, doubl
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "usage: pump-scenario FILE.scn...\n";
-        return 2;
-    }
-    int passed = 0, failed = 0;
-    for (int i = 1; i < argc; ++i) {
-        pump::ScenarioRunner runner(std::cout, renderToFile);
-        pump::ScenarioResult r = runner.runFile(argv[i]);
-        if (r.ok) {
-            ++passed;
-            std::cout << "ok " << argv[i] << "\n";
-        } else {
-            ++failed;
-            std::cout << "FAIL " << argv[i] << ":" << r.line << ": " << r.message << "\n";
-        }
+    int status = 1;
+    try {
+        status = pump::runScenarioTool(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
+                                       renderToFile);
+    } catch (const std::exception& e) {
         std::cout.flush();
+        std::cerr << "pump-scenario: " << pump::printable(e.what()) << "\n";
     }
-    std::cout << passed << " passed, " << failed << " failed\n";
     app.reset();
-    return failed ? 1 : 0;
+    return status;
 }
