@@ -3,6 +3,7 @@
 // numbers out of their bounds, files that are no scenario, a file that checks nothing.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -243,8 +245,22 @@ TEST_F(ScenarioFiles, EachFileGetsOneLineAndBrokenOnesFail) {
         if (row.kind == Fifo) {
             ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
         }
+        // A reader that waited for a writer would hang on the FIFO; one comes after a while
+        // then, with a line that fails the row.
+        std::atomic<bool> done{false};
+        std::thread unblock;
+        if (row.kind == Fifo)
+            unblock = std::thread([&done, path] {
+                for (int i = 0; i < 300 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                const int w = done ? -1 : ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+                if (w < 0) return;
+                [[maybe_unused]] const auto written = ::write(w, "frobnicate\n", 11);
+                ::close(w);
+            });
         std::ostringstream out;
         ScenarioFileResult r = runScenarioFile(path, out);
+        done = true;
+        if (unblock.joinable()) unblock.join();
         EXPECT_EQ(r.line, expand(row.line));
         EXPECT_EQ(r.ok, r.line.rfind("ok ", 0) == 0);
     }
