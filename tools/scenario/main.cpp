@@ -31,6 +31,9 @@ std::string renderToFile(const pump::System& sys, const std::string& file, doubl
         static char* argv[] = {name, nullptr};
         qInstallMessageHandler(quietQt);
         app = std::make_unique<QGuiApplication>(argc, argv);
+        // Without the fonts the pictures would show boxes for every text.
+        for (const QString& line : pump::view::missingFonts())
+            std::cerr << "pump-scenario: " << line.toStdString() << ".\n";
     }
     const pump::Screen* s = sys.visibleScreen();
     if (!s) return "no screen is visible";
