@@ -2,11 +2,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "core/TextFile.h"
 
 namespace pump {
 
@@ -57,63 +54,17 @@ std::string shownKey(const std::string& key) {
     return out + (key.size() > 40 ? "..." : "");
 }
 
-std::string errnoText(int err) { return std::strerror(err); }
-
-// Reads the whole of a regular file without ever blocking on it.
-bool readRegularFile(const std::string& path, std::string& content, std::string& why) {
-    struct stat st{};
-    if (::stat(path.c_str(), &st) != 0) {
-        why = "it cannot be read (" + errnoText(errno) + ")";
-        return false;
+// Why a file cannot be a settings file, or "" when its text can be read.
+std::string whyUnreadable(const TextFile& f) {
+    switch (f.problem) {
+    case TextFile::Problem::None: return {};
+    case TextFile::Problem::CannotRead: return "it cannot be read (" + std::string(std::strerror(f.error)) + ")";
+    case TextFile::Problem::Directory: return "it is a directory";
+    case TextFile::Problem::Device:
+    case TextFile::Problem::NotAFile: return "it is not a regular file";
+    case TextFile::Problem::TooLarge: return "it is larger than 64 KiB, too large for a settings file";
     }
-    if (S_ISDIR(st.st_mode)) {
-        why = "it is a directory";
-        return false;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        why = "it is not a regular file";
-        return false;
-    }
-    // Non-blocking, in case something else than the file just looked at is there now.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        why = "it cannot be read (" + errnoText(errno) + ")";
-        return false;
-    }
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (!ok) why = "it is not a regular file";
-    std::vector<char> buf(kMaxFileBytes + 1);
-    std::size_t got = 0;
-    while (ok && got < buf.size()) {
-        const ssize_t n = ::read(fd, buf.data() + got, buf.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            why = "it cannot be read (" + errnoText(errno) + ")";
-            ok = false;
-        }
-        if (n <= 0) break;
-        got += std::size_t(n);
-    }
-    ::close(fd);
-    if (ok && got > kMaxFileBytes) {
-        why = "it is larger than 64 KiB, too large for a settings file";
-        ok = false;
-    }
-    if (ok) content.assign(buf.data(), got);
-    return ok;
-}
-
-// A line ends at LF, CRLF or a lone CR.
-std::vector<std::string_view> linesOf(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t begin = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && text[i] != '\n' && text[i] != '\r') continue;
-        lines.push_back(text.substr(begin, i - begin));
-        if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
-        begin = i + 1;
-    }
-    return lines;
+    return "it cannot be read";
 }
 
 // A value as a settings writer stores it: in double quotes, or bare up to a ';' comment.
@@ -146,19 +97,16 @@ PasswordSetting passwordFromValue(std::string_view value) {
 }
 
 PasswordSetting readPasswordSetting(const std::string& path) {
-    struct stat st{};
-    if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) return {};
-
-    std::string content, why;
-    if (!readRegularFile(path, content, why)) return locked(why);
-    if (content.find('\0') != std::string::npos) return locked("it is not UTF-8 text (saved as UTF-16?)");
-    std::string_view text = content;
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    const TextFile file = readTextFile(path, kMaxFileBytes, false);
+    if (file.problem == TextFile::Problem::CannotRead && file.error == ENOENT) return {};
+    if (const std::string why = whyUnreadable(file); !why.empty()) return locked(why);
+    const std::string& text = file.text;
+    if (text.find('\0') != std::string::npos) return locked("it is not UTF-8 text (saved as UTF-16?)");
     if (!validUtf8(text)) return locked("it is not UTF-8 text");
 
     std::string value;
     int keyLine = 0;
-    const auto lines = linesOf(text);
+    const auto lines = splitLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string line = trimmed(lines[i]);
         const std::string at = "line " + std::to_string(i + 1) + " ";

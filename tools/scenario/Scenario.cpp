@@ -1,6 +1,5 @@
 #include "tools/scenario/Scenario.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -8,12 +7,9 @@
 #include <ostream>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "core/Clock.h"
 #include "core/PasswordSetting.h"
+#include "core/TextFile.h"
 
 namespace pump {
 
@@ -37,22 +33,8 @@ std::string takeWord(std::string& rest) {
     return w;
 }
 
-// Lines end at LF, CRLF or a lone CR, whichever editor wrote the file; a leading
-// UTF-8 BOM is no part of the first one.
-std::vector<std::string_view> linesOf(std::string_view text) {
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find_first_of("\r\n");
-        lines.push_back(text.substr(0, end));
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + (text.substr(end, 2) == "\r\n" ? 2 : 1));
-    }
-    return lines;
-}
-
 bool hasCommand(std::string_view text) {
-    for (std::string_view line : linesOf(text)) {
+    for (std::string_view line : splitLines(text)) {
         const std::string t = trim(std::string(line));
         if (!t.empty() && t[0] != '#') return true;
     }
@@ -125,40 +107,20 @@ double parseScale(const std::string& s) {
     return scale;
 }
 
-// The whole of a scenario file or pipe. A FIFO is opened without waiting for a writer;
-// once open, a pipe is read until its writer closes it, as any reader would.
+// Why a path cannot be read as a scenario, or "" with its text in `text`. Pipes are
+// read too, as in <(...).
 std::string readScenario(const std::string& path, std::string& text) {
-    const auto cannotRead = [] { return "cannot read the file (" + std::string(std::strerror(errno)) + ")"; };
-    struct stat st{};
-    if (::stat(path.c_str(), &st) != 0) return cannotRead();
-    if (S_ISDIR(st.st_mode)) return "a directory, not a scenario file";
-    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device, not a scenario file";
-    if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) return "not a file or a pipe";
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return cannotRead();
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    // Whatever is there now may not be what stat saw.
-    if (::fstat(fd, &st) != 0) return cannotRead();
-    if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) return "not a file or a pipe";
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return cannotRead();
-    std::string content;
-    char buf[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return cannotRead();
-        if (n == 0) break;
-        if (content.size() + std::size_t(n) > kMaxScenarioBytes)
-            return "larger than " + std::to_string(kMaxScenarioBytes / (1024 * 1024)) +
-                   " MiB, too large for a scenario file";
-        content.append(buf, std::size_t(n));
+    TextFile f = readTextFile(path, kMaxScenarioBytes, true);
+    switch (f.problem) {
+    case TextFile::Problem::None: text = std::move(f.text); return {};
+    case TextFile::Problem::CannotRead: return "cannot read the file (" + std::string(std::strerror(f.error)) + ")";
+    case TextFile::Problem::Directory: return "a directory, not a scenario file";
+    case TextFile::Problem::Device: return "a device, not a scenario file";
+    case TextFile::Problem::NotAFile: return "not a file or a pipe";
+    case TextFile::Problem::TooLarge:
+        return "larger than " + std::to_string(kMaxScenarioBytes / (1024 * 1024)) + " MiB, too large for a scenario file";
     }
-    text = std::move(content);
-    return {};
+    return "cannot read the file";
 }
 
 std::string unquote(const std::string& v) {
@@ -279,7 +241,7 @@ ScenarioRunner::~ScenarioRunner() = default;
 
 ScenarioResult ScenarioRunner::runText(const std::string& text) {
     int number = 0;
-    for (std::string_view view : linesOf(text)) {
+    for (std::string_view view : splitLines(text)) {
         ++number;
         const std::string line(view);
         try {
