@@ -46,12 +46,7 @@ bool validUtf8(std::string_view s) {
 
 // A key as it may be shown: printable, short. Keys are names, never the password.
 std::string shownKey(const std::string& key) {
-    std::string out;
-    for (char ch : key.substr(0, 40)) {
-        const auto c = static_cast<unsigned char>(ch);
-        out += c < 0x20 || c == 0x7F ? '?' : ch;
-    }
-    return out + (key.size() > 40 ? "..." : "");
+    return printable(key.substr(0, 40)) + (key.size() > 40 ? "..." : "");
 }
 
 // Why a file cannot be a settings file, or "" when its text can be read.

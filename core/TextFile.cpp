@@ -1,6 +1,7 @@
 #include "core/TextFile.h"
 
 #include <cerrno>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -55,6 +56,25 @@ TextFile readTextFile(const std::string& path, std::size_t maxBytes, bool pipes)
         f.text.append(buf, std::size_t(n));
     }
     return f;
+}
+
+std::string printable(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (ch == '\r') out += "\\r";
+        else if (ch == '\n') out += "\\n";
+        else if (ch == '\t') out += "\\t";
+        else if (c < 0x20 || c == 0x7F) {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", unsigned(c));
+            out += hex;
+        } else {
+            out += ch;
+        }
+    }
+    return out;
 }
 
 std::vector<std::string_view> splitLines(std::string_view text) {

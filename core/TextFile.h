@@ -1,6 +1,7 @@
 #pragma once
 // Reading a whole text file that someone else wrote: never blocking on opening it,
-// bounded in size, and split into lines whatever line ends its editor used.
+// bounded in size, split into lines whatever line ends its editor used, and shown
+// back in messages without its control bytes.
 
 #include <cstddef>
 #include <string>
@@ -24,5 +25,8 @@ TextFile readTextFile(const std::string& path, std::size_t maxBytes, bool pipes)
 // Lines end at LF, CRLF or a lone CR; a leading UTF-8 BOM is no part of the first line,
 // and a final line end starts no empty line.
 std::vector<std::string_view> splitLines(std::string_view text);
+
+// The text with its control bytes escaped (\r \n \t, others as \xNN), to fit on one line.
+std::string printable(std::string_view text);
 
 }  // namespace pump

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/PasswordSetting.h"
+#include "core/TextFile.h"
 #include "window/MainWindow.h"
 #include "window/view/ScreenPainter.h"
 
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
     if (password.locked())
         std::fprintf(stderr, "pump-display: the password setting %s is unusable: %s; no code opens the "
                      "parameter or setup pages.\n",
-                     qPrintable(path), password.problem.c_str());
+                     pump::printable(path.toStdString()).c_str(), password.problem.c_str());
     for (const QString& line : pump::view::missingFonts())
         std::fprintf(stderr, "pump-display: %s.\n", qPrintable(line));
 

@@ -202,25 +202,6 @@ std::string canonical(Prop p, const std::string& v) {
 
 }  // namespace
 
-std::string printable(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (ch == '\r') out += "\\r";
-        else if (ch == '\n') out += "\\n";
-        else if (ch == '\t') out += "\\t";
-        else if (c < 0x20 || c == 0x7F) {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02X", unsigned(c));
-            out += hex;
-        } else {
-            out += ch;
-        }
-    }
-    return out;
-}
-
 std::string quoted(const std::string& text) {
     std::string out = "\"";
     for (char c : text) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/System.h"
+#include "core/TextFile.h"  // printable()
 
 namespace pump {
 
@@ -74,9 +75,6 @@ struct ScenarioError {
 
 // Formats a text in the scenario's quoted form, with \" \\ \r \n \t escapes.
 std::string quoted(const std::string& text);
-
-// The text with its control bytes escaped (\r \n \t, others as \xNN), to fit on one line.
-std::string printable(std::string_view text);
 
 // One file on a fresh runner, as the tool reports it: "ok FILE" or "FAIL FILE:LINE: reason",
 // with the name's control bytes escaped. Nothing it runs into escapes as an exception.
