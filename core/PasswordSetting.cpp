@@ -1,7 +1,13 @@
 #include "core/PasswordSetting.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/TextFile.h"
 
@@ -26,27 +32,47 @@ std::string trimmed(std::string_view s) {
     return std::string(s.substr(b, e - b + 1));
 }
 
+// UTF-8 as RFC 3629 has it: shortest forms only, no UTF-16 surrogates, nothing past
+// U+10FFFF. Only the second byte of a sequence has narrower bounds than 80..BF.
 bool validUtf8(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size()) {
         const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
         std::size_t extra;
-        if (c < 0x80) extra = 0;
-        else if ((c & 0xE0) == 0xC0) extra = 1;
-        else if ((c & 0xF0) == 0xE0) extra = 2;
-        else if ((c & 0xF8) == 0xF0) extra = 3;
-        else return false;
-        if (i + extra >= s.size()) return false;
-        for (std::size_t k = 1; k <= extra; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        unsigned lo = 0x80, hi = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) extra = 1;
+        else if (c == 0xE0) extra = 2, lo = 0xA0;  // below: overlong
+        else if (c == 0xED) extra = 2, hi = 0x9F;  // above: surrogates
+        else if (c >= 0xE1 && c <= 0xEF) extra = 2;
+        else if (c == 0xF0) extra = 3, lo = 0x90;  // below: overlong
+        else if (c >= 0xF1 && c <= 0xF3) extra = 3;
+        else if (c == 0xF4) extra = 3, hi = 0x8F;  // above: past U+10FFFF
+        else return false;                          // C0, C1, F5..FF, or a lone continuation
+        if (s.size() - i <= extra) return false;
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const auto b = static_cast<unsigned char>(s[i + k]);
+            if (b < (k == 1 ? lo : 0x80u) || b > (k == 1 ? hi : 0xBFu)) return false;
+        }
         i += extra + 1;
     }
     return true;
 }
 
-// A key as it may be shown: printable, short. Keys are names, never the password.
-std::string shownKey(const std::string& key) {
-    return printable(key.substr(0, 40)) + (key.size() > 40 ? "..." : "");
+// The first symbolic link on the way to `path` (the file itself or a folder above it)
+// that points to nothing, or "". stat says "no such file" through such a link just as
+// where nothing was ever made, but here a setting was meant to be somewhere.
+std::string linkToNothingOn(const std::string& path) {
+    for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+        const std::string prefix = path.substr(0, end);
+        struct stat st{};
+        if (::lstat(prefix.c_str(), &st) != 0) return {};  // nothing here, nor below
+        if (S_ISLNK(st.st_mode) && ::stat(prefix.c_str(), &st) != 0 && errno == ENOENT) return prefix;
+        if (end == std::string::npos) return {};
+    }
 }
 
 // Why a file cannot be a settings file, or "" when its text can be read.
@@ -93,7 +119,11 @@ PasswordSetting passwordFromValue(std::string_view value) {
 
 PasswordSetting readPasswordSetting(const std::string& path) {
     const TextFile file = readTextFile(path, kMaxFileBytes, false);
-    if (file.problem == TextFile::Problem::CannotRead && file.error == ENOENT) return {};
+    if (file.problem == TextFile::Problem::CannotRead && file.error == ENOENT) {
+        const std::string link = linkToNothingOn(path);
+        if (link.empty()) return {};
+        return locked("the symbolic link " + printable(link) + " points to nothing");
+    }
     if (const std::string why = whyUnreadable(file); !why.empty()) return locked(why);
     const std::string& text = file.text;
     if (text.find('\0') != std::string::npos) return locked("it is not UTF-8 text (saved as UTF-16?)");
@@ -108,12 +138,12 @@ PasswordSetting readPasswordSetting(const std::string& path) {
         if (line.empty() || line[0] == ';' || line[0] == '#') continue;
         // [General] is where a settings writer puts keys that belong to no section.
         if (line == "[General]") continue;
-        if (line[0] == '[')
-            return locked(at + "opens the section " + shownKey(line) + ", but the password key belongs outside any section");
+        // Nothing from the file is quoted: a section or a key may hold the password.
+        if (line[0] == '[') return locked(at + "opens a section other than [General]");
         const auto eq = line.find('=');
         if (eq == std::string::npos) return locked(at + "is not KEY=VALUE");
         const std::string key = trimmed(std::string_view(line).substr(0, eq));
-        if (key != "password") return locked(at + "has the key \"" + shownKey(key) + "\" where only \"password\" is read");
+        if (key != "password") return locked(at + "has a key other than password");
         if (keyLine) return locked(at + "has a second password key (the first is on line " + std::to_string(keyLine) + ")");
         keyLine = int(i + 1);
         value = valueOf(std::string_view(line).substr(eq + 1));
@@ -122,6 +152,34 @@ PasswordSetting readPasswordSetting(const std::string& path) {
     PasswordSetting s = passwordFromValue(value);
     if (s.locked()) s.problem = "on line " + std::to_string(keyLine) + " " + s.problem;
     return s;
+}
+
+SettingLocation passwordSettingLocation(const char* xdgConfigHome, const char* home,
+                                        const std::function<std::string()>& accountHome) {
+    // Trailing slashes dropped, so that the path named in messages has no "//".
+    const auto folder = [](std::string f) {
+        while (!f.empty() && f.back() == '/') f.pop_back();
+        return f;
+    };
+    constexpr const char* kFile = "/pump-display/pump-display.conf";
+    if (xdgConfigHome && xdgConfigHome[0] == '/') return {folder(xdgConfigHome) + kFile, {}};
+    std::string base = home ? home : "";
+    if (base.empty()) base = accountHome();
+    if (base.empty())
+        return {{}, "HOME is unset or empty, and the password database gives this account no home folder"};
+    return {folder(base) + "/.config" + kFile, {}};
+}
+
+SettingLocation passwordSettingLocation() {
+    return passwordSettingLocation(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"), [] {
+        const long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+        std::vector<char> buf(size > 0 ? std::size_t(size) : 16384);
+        struct passwd entry{};
+        struct passwd* found = nullptr;
+        while (::getpwuid_r(::getuid(), &entry, buf.data(), buf.size(), &found) == ERANGE && buf.size() < (1u << 20))
+            buf.resize(buf.size() * 2);
+        return found && found->pw_dir ? std::string(found->pw_dir) : std::string();
+    });
 }
 
 }  // namespace pump

@@ -1,7 +1,6 @@
 // pump-display: the simulator's window.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -22,8 +21,9 @@ constexpr const char* kUsage =
     "\n"
     "The parameter password is the key \"password\" (eight decimal digits) in\n"
     "$XDG_CONFIG_HOME/pump-display/pump-display.conf, or ~/.config/pump-display/pump-display.conf\n"
-    "where XDG_CONFIG_HOME is not set. Without that file the panel's default applies; a file\n"
-    "that cannot be used is reported on start and no code opens the parameter pages.\n";
+    "where XDG_CONFIG_HOME is not set or not an absolute path. Without that file the panel's\n"
+    "default applies; a file that cannot be used is reported on start and no code opens the\n"
+    "parameter pages.\n";
 
 // The exit code when the command line ends the program here, or -1 to go on.
 int handleCommandLine(const QStringList& args, bool complete) {
@@ -49,11 +49,6 @@ int handleCommandLine(const QStringList& args, bool complete) {
     return -1;
 }
 
-QString settingsPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/pump-display/pump-display.conf");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,12 +63,20 @@ int main(int argc, char** argv) {
     app.setOrganizationName(QStringLiteral("pump-display"));
     if (int code = handleCommandLine(app.arguments(), true); code >= 0) return code;
 
-    const QString path = settingsPath();
-    const pump::PasswordSetting password = pump::readPasswordSetting(path.toStdString());
-    if (password.locked())
-        std::fprintf(stderr, "pump-display: the password setting %s is unusable: %s; no code opens the "
+    const pump::SettingLocation where = pump::passwordSettingLocation();
+    pump::PasswordSetting password;
+    if (where.path.empty()) {
+        password = pump::passwordFromValue("");  // no file to read: nothing opens
+        std::fprintf(stderr, "pump-display: the password setting cannot be found: %s; no code opens the "
                      "parameter or setup pages.\n",
-                     pump::printable(path.toStdString()).c_str(), password.problem.c_str());
+                     where.problem.c_str());
+    } else {
+        password = pump::readPasswordSetting(where.path);
+        if (password.locked())
+            std::fprintf(stderr, "pump-display: the password setting %s is unusable: %s; no code opens the "
+                         "parameter or setup pages.\n",
+                         pump::printable(where.path).c_str(), password.problem.c_str());
+    }
     for (const QString& line : pump::view::missingFonts())
         std::fprintf(stderr, "pump-display: %s.\n", qPrintable(line));
 

@@ -42,12 +42,28 @@ check_setting() {
 mkfifo "$conf"
 check_setting "it is not a regular file"
 rm "$conf"
-printf 'PASSWORD=12345678\n' >"$conf"
-check_setting 'line 1 has the key "PASSWORD"'
+printf '12345678=password\n' >"$conf"
+check_setting 'line 1 has a key other than password'
+printf '[General] password=12345678\n' >"$conf"
+check_setting 'line 1 opens a section other than [General]'
+rm "$conf"
+ln -s "$work/moved.conf" "$conf"
+check_setting "the symbolic link $conf points to nothing"
+rm "$conf"
 printf 'password=12345678\n' >"$conf"
 start_app XDG_CONFIG_HOME="$work/config"
 stop_app
 [ ! -s "$work/err" ] || fail "a good setting was reported: $(cat "$work/err")"
+
+# A relative XDG_CONFIG_HOME is ignored: the file under $HOME/.config is read, wherever
+# the program was started.
+home_conf="$work/home/.config/pump-display/pump-display.conf"
+mkdir -p "$(dirname "$home_conf")"
+printf 'password=1\n' >"$home_conf"
+start_app -C "$work" XDG_CONFIG_HOME=config HOME="$work/home"
+stop_app
+[ "$(wc -l <"$work/err")" = 1 ] && grep -qF "the password setting $home_conf is unusable" "$work/err" \
+  || fail "relative XDG_CONFIG_HOME: $(cat "$work/err")"
 
 # Fonts: none at all, then only Latin ones.
 mkdir -p "$work/fccache"
