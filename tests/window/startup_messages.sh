@@ -3,7 +3,7 @@
 # option, an unusable password setting (named, never with its value, and never
 # blocking the start), and fonts this machine lacks (named with their package).
 set -euo pipefail
-DISPLAY_BIN=$1
+DISPLAY_BIN=$(realpath "$1")
 . "$(dirname "$0")/lib.bash"
 work=$(mktemp -d)
 trap 'stop_all; rm -rf "$work"' EXIT
@@ -64,6 +64,25 @@ start_app -C "$work" XDG_CONFIG_HOME=config HOME="$work/home"
 stop_app
 [ "$(wc -l <"$work/err")" = 1 ] && grep -qF "the password setting $home_conf is unusable" "$work/err" \
   || fail "relative XDG_CONFIG_HOME: $(cat "$work/err")"
+
+# No HOME, and an account without a password-database entry: there is no home folder, so
+# the pages lock and say why. Needs root to take on such an account.
+nobody_uid=54321
+while getent passwd "$nobody_uid" >/dev/null; do nobody_uid=$((nobody_uid + 1)); done
+as_nobody=(setpriv --reuid="$nobody_uid" --regid="$nobody_uid" --clear-groups)
+if [ "$(id -u)" = 0 ] && "${as_nobody[@]}" "$DISPLAY_BIN" --help >/dev/null 2>&1; then
+  runtime=$(mktemp -d)
+  chown "$nobody_uid" "$runtime"
+  env -u HOME -u XDG_CONFIG_HOME XDG_RUNTIME_DIR="$runtime" "${as_nobody[@]}" "$DISPLAY_BIN" >"$work/out" 2>"$work/err" &
+  APP_PID=$!
+  find_window
+  stop_app
+  rm -rf "$runtime"
+  [ "$(wc -l <"$work/err")" = 1 ] && grep -qF "pump-display: the password setting cannot be found: HOME is unset or empty" "$work/err" \
+    || fail "no home folder: $(cat "$work/err")"
+else
+  echo "skipped the account without a home folder: needs root, and a build the account can run"
+fi
 
 # Fonts: none at all, then only Latin ones.
 mkdir -p "$work/fccache"
