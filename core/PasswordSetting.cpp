@@ -18,13 +18,6 @@ namespace {
 // A settings file holds one short line; anything far longer is not one.
 constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
-PasswordSetting locked(std::string why) {
-    PasswordSetting s;
-    s.password.clear();
-    s.problem = std::move(why);
-    return s;
-}
-
 std::string trimmed(std::string_view s) {
     const auto b = s.find_first_not_of(" \t");
     if (b == std::string_view::npos) return {};
@@ -102,6 +95,13 @@ std::string valueOf(std::string_view raw) {
 
 }  // namespace
 
+PasswordSetting lockedSetting(std::string why) {
+    PasswordSetting s;
+    s.password.clear();
+    s.problem = std::move(why);
+    return s;
+}
+
 std::string passwordValueProblem(std::string_view value) {
     if (value.empty()) return "the password is empty";
     bool digits = value.size() == 8;
@@ -111,7 +111,7 @@ std::string passwordValueProblem(std::string_view value) {
 
 PasswordSetting passwordFromValue(std::string_view value) {
     std::string why = passwordValueProblem(value);
-    if (!why.empty()) return locked(std::move(why));
+    if (!why.empty()) return lockedSetting(std::move(why));
     PasswordSetting s;
     s.password = std::string(value);
     return s;
@@ -122,12 +122,12 @@ PasswordSetting readPasswordSetting(const std::string& path) {
     if (file.problem == TextFile::Problem::CannotRead && file.error == ENOENT) {
         const std::string link = linkToNothingOn(path);
         if (link.empty()) return {};
-        return locked("the symbolic link " + printable(link) + " points to nothing");
+        return lockedSetting("the symbolic link " + printable(link) + " points to nothing");
     }
-    if (const std::string why = whyUnreadable(file); !why.empty()) return locked(why);
+    if (const std::string why = whyUnreadable(file); !why.empty()) return lockedSetting(why);
     const std::string& text = file.text;
-    if (text.find('\0') != std::string::npos) return locked("it is not UTF-8 text (saved as UTF-16?)");
-    if (!validUtf8(text)) return locked("it is not UTF-8 text");
+    if (text.find('\0') != std::string::npos) return lockedSetting("it is not UTF-8 text (saved as UTF-16?)");
+    if (!validUtf8(text)) return lockedSetting("it is not UTF-8 text");
 
     std::string value;
     int keyLine = 0;
@@ -139,12 +139,12 @@ PasswordSetting readPasswordSetting(const std::string& path) {
         // [General] is where a settings writer puts keys that belong to no section.
         if (line == "[General]") continue;
         // Nothing from the file is quoted: a section or a key may hold the password.
-        if (line[0] == '[') return locked(at + "opens a section other than [General]");
+        if (line[0] == '[') return lockedSetting(at + "opens a section other than [General]");
         const auto eq = line.find('=');
-        if (eq == std::string::npos) return locked(at + "is not KEY=VALUE");
+        if (eq == std::string::npos) return lockedSetting(at + "is not KEY=VALUE");
         const std::string key = trimmed(std::string_view(line).substr(0, eq));
-        if (key != "password") return locked(at + "has a key other than password");
-        if (keyLine) return locked(at + "has a second password key (the first is on line " + std::to_string(keyLine) + ")");
+        if (key != "password") return lockedSetting(at + "has a key other than password");
+        if (keyLine) return lockedSetting(at + "has a second password key (the first is on line " + std::to_string(keyLine) + ")");
         keyLine = int(i + 1);
         value = valueOf(std::string_view(line).substr(eq + 1));
     }

@@ -17,6 +17,9 @@ struct PasswordSetting {
     bool locked() const { return !problem.empty(); }
 };
 
+// A setting under which no code opens anything, and why.
+PasswordSetting lockedSetting(std::string why);
+
 // Why a value is not a password ("" when it is eight ASCII decimal digits).
 std::string passwordValueProblem(std::string_view value);
 

@@ -64,18 +64,13 @@ int main(int argc, char** argv) {
     if (int code = handleCommandLine(app.arguments(), true); code >= 0) return code;
 
     const pump::SettingLocation where = pump::passwordSettingLocation();
-    pump::PasswordSetting password;
-    if (where.path.empty()) {
-        password = pump::passwordFromValue("");  // no file to read: nothing opens
-        std::fprintf(stderr, "pump-display: the password setting cannot be found: %s; no code opens the "
-                     "parameter or setup pages.\n",
-                     where.problem.c_str());
-    } else {
-        password = pump::readPasswordSetting(where.path);
-        if (password.locked())
-            std::fprintf(stderr, "pump-display: the password setting %s is unusable: %s; no code opens the "
-                         "parameter or setup pages.\n",
-                         pump::printable(where.path).c_str(), password.problem.c_str());
+    const pump::PasswordSetting password =
+        where.path.empty() ? pump::lockedSetting(where.problem) : pump::readPasswordSetting(where.path);
+    if (password.locked()) {
+        const std::string which =
+            where.path.empty() ? "cannot be found" : pump::printable(where.path) + " is unusable";
+        std::fprintf(stderr, "pump-display: the password setting %s: %s; no code opens the parameter or setup pages.\n",
+                     which.c_str(), password.problem.c_str());
     }
     for (const QString& line : pump::view::missingFonts())
         std::fprintf(stderr, "pump-display: %s.\n", qPrintable(line));
