@@ -25,32 +25,11 @@ std::string trimmed(std::string_view s) {
     return std::string(s.substr(b, e - b + 1));
 }
 
-// UTF-8 as RFC 3629 has it: shortest forms only, no UTF-16 surrogates, nothing past
-// U+10FFFF. Only the second byte of a sequence has narrower bounds than 80..BF.
 bool validUtf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t extra;
-        unsigned lo = 0x80, hi = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) extra = 1;
-        else if (c == 0xE0) extra = 2, lo = 0xA0;  // below: overlong
-        else if (c == 0xED) extra = 2, hi = 0x9F;  // above: surrogates
-        else if (c >= 0xE1 && c <= 0xEF) extra = 2;
-        else if (c == 0xF0) extra = 3, lo = 0x90;  // below: overlong
-        else if (c >= 0xF1 && c <= 0xF3) extra = 3;
-        else if (c == 0xF4) extra = 3, hi = 0x8F;  // above: past U+10FFFF
-        else return false;                          // C0, C1, F5..FF, or a lone continuation
-        if (s.size() - i <= extra) return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto b = static_cast<unsigned char>(s[i + k]);
-            if (b < (k == 1 ? lo : 0x80u) || b > (k == 1 ? hi : 0xBFu)) return false;
-        }
-        i += extra + 1;
+    while (!s.empty()) {
+        const std::size_t n = utf8Length(s);
+        if (n == 0) return false;
+        s.remove_prefix(n);
     }
     return true;
 }

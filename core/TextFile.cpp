@@ -1,5 +1,6 @@
 #include "core/TextFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -58,23 +59,56 @@ TextFile readTextFile(const std::string& path, std::size_t maxBytes, bool pipes)
     return f;
 }
 
+std::size_t utf8Length(std::string_view s) {
+    if (s.empty()) return 0;
+    const auto c = static_cast<unsigned char>(s[0]);
+    if (c < 0x80) return 1;
+    std::size_t extra;
+    unsigned lo = 0x80, hi = 0xBF;  // only the second byte has narrower bounds
+    if (c >= 0xC2 && c <= 0xDF) extra = 1;
+    else if (c == 0xE0) extra = 2, lo = 0xA0;  // below: overlong
+    else if (c == 0xED) extra = 2, hi = 0x9F;  // above: surrogates
+    else if (c >= 0xE1 && c <= 0xEF) extra = 2;
+    else if (c == 0xF0) extra = 3, lo = 0x90;  // below: overlong
+    else if (c >= 0xF1 && c <= 0xF3) extra = 3;
+    else if (c == 0xF4) extra = 3, hi = 0x8F;  // above: past U+10FFFF
+    else return 0;                              // C0, C1, F5..FF, or a lone continuation
+    if (s.size() <= extra) return 0;
+    for (std::size_t k = 1; k <= extra; ++k) {
+        const auto b = static_cast<unsigned char>(s[k]);
+        if (b < (k == 1 ? lo : 0x80u) || b > (k == 1 ? hi : 0xBFu)) return 0;
+    }
+    return extra + 1;
+}
+
 std::string printable(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char ch : text) {
+    const auto hex = [&out](unsigned char c) {
+        char code[5];
+        std::snprintf(code, sizeof code, "\\x%02X", unsigned(c));
+        out += code;
+    };
+    while (!text.empty()) {
+        const char ch = text[0];
         const auto c = static_cast<unsigned char>(ch);
+        const std::size_t n = utf8Length(text);
         if (ch == '\r') out += "\\r";
         else if (ch == '\n') out += "\\n";
         else if (ch == '\t') out += "\\t";
-        else if (c < 0x20 || c == 0x7F) {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02X", unsigned(c));
-            out += hex;
-        } else {
-            out += ch;
-        }
+        else if (n == 0 || c < 0x20 || c == 0x7F) hex(c);
+        else out.append(text.substr(0, n));
+        text.remove_prefix(n ? n : 1);
     }
     return out;
+}
+
+std::string excerpt(std::string_view text) {
+    std::size_t end = 0;
+    for (std::size_t chars = 0; end < text.size() && chars < kExcerptChars; ++chars)
+        end += std::max<std::size_t>(1, utf8Length(text.substr(end)));
+    if (end >= text.size()) return printable(text);
+    return printable(text.substr(0, end)) + "...";
 }
 
 std::vector<std::string_view> splitLines(std::string_view text) {

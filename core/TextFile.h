@@ -26,7 +26,22 @@ TextFile readTextFile(const std::string& path, std::size_t maxBytes, bool pipes)
 // and a final line end starts no empty line.
 std::vector<std::string_view> splitLines(std::string_view text);
 
-// The text with its control bytes escaped (\r \n \t, others as \xNN), to fit on one line.
+// The length of the UTF-8 sequence that `text` starts with (1 to 4), or 0 where its
+// first byte starts none. UTF-8 as RFC 3629 has it: shortest forms only, no UTF-16
+// surrogates, nothing past U+10FFFF.
+std::size_t utf8Length(std::string_view text);
+
+// The text with its control bytes escaped (\r \n \t, others as \xNN), and every byte
+// that is not part of UTF-8 as \xNN, so that it fits on one line of a terminal and
+// cannot drive it.
 std::string printable(std::string_view text);
+
+// How much of a text from outside a message quotes: a line stays readable, however long
+// the text was.
+inline constexpr std::size_t kExcerptChars = 60;
+
+// Outside text as every message quotes it: printable, and cut after kExcerptChars
+// characters (a byte that is not UTF-8 counts as one), with "..." where it was cut.
+std::string excerpt(std::string_view text);
 
 }  // namespace pump

@@ -1,8 +1,9 @@
 // pump-display: the simulator's window.
 #include <QApplication>
-#include <QCommandLineParser>
 
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "core/PasswordSetting.h"
 #include "core/TextFile.h"
@@ -19,34 +20,36 @@ constexpr const char* kUsage =
     "Options:\n"
     "  -h, --help  show this help and exit\n"
     "\n"
+    "Qt's own options (-platform, -display and the like) are taken too.\n"
+    "\n"
     "The parameter password is the key \"password\" (eight decimal digits) in\n"
     "$XDG_CONFIG_HOME/pump-display/pump-display.conf, or ~/.config/pump-display/pump-display.conf\n"
     "where XDG_CONFIG_HOME is not set or not an absolute path. Without that file the panel's\n"
     "default applies; a file that cannot be used is reported on start and no code opens the\n"
     "parameter pages.\n";
 
-// The exit code when the command line ends the program here, or -1 to go on.
-int handleCommandLine(const QStringList& args, bool complete) {
-    QCommandLineParser parser;
-    const QCommandLineOption help = parser.addHelpOption();
-    const bool parsed = parser.parse(args);
-    if (parser.isSet(help)) {
-        std::fputs(kUsage, stdout);
-        return 0;
+// The exit code when the command line ends the program here, or -1 to go on. The raw
+// bytes are read, so that a message shows exactly what was typed. Before the application
+// exists, its own options (-platform and the like) are still among them: only the help
+// is answered then; the application takes them out of argv.
+int handleCommandLine(int argc, char** argv, bool complete) {
+    std::string wrong;
+    bool options = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (options && arg == "--") {
+            options = false;
+        } else if (options && (arg == "-h" || arg == "--help" || arg == "-?" || arg == "--help-all")) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (wrong.empty()) {
+            const bool option = options && arg.size() > 1 && arg[0] == '-';
+            wrong = (option ? "unknown option \"" : "unexpected argument \"") + pump::excerpt(arg) + "\"";
+        }
     }
-    // Before the application exists, its own options (-platform and the like) are
-    // still in the list: only the help is answered then.
-    if (!complete) return -1;
-    if (!parsed) {
-        std::fprintf(stderr, "pump-display: %s See --help.\n", qPrintable(parser.errorText()));
-        return 2;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "pump-display: unexpected argument \"%s\". See --help.\n",
-                     qPrintable(parser.positionalArguments().first()));
-        return 2;
-    }
-    return -1;
+    if (!complete || wrong.empty()) return -1;
+    std::fprintf(stderr, "pump-display: %s. See --help.\n", wrong.c_str());
+    return 2;
 }
 
 }  // namespace
@@ -54,14 +57,12 @@ int handleCommandLine(const QStringList& args, bool complete) {
 int main(int argc, char** argv) {
     {
         // The help needs no display, so it is answered before the application connects.
-        QStringList raw;
-        for (int i = 0; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
-        if (int code = handleCommandLine(raw, false); code >= 0) return code;
+        if (int code = handleCommandLine(argc, argv, false); code >= 0) return code;
     }
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("pump-display"));
     app.setOrganizationName(QStringLiteral("pump-display"));
-    if (int code = handleCommandLine(app.arguments(), true); code >= 0) return code;
+    if (int code = handleCommandLine(argc, argv, true); code >= 0) return code;
 
     const pump::SettingLocation where = pump::passwordSettingLocation();
     const pump::PasswordSetting password =
