@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/FlagLabel.h"
+#include "core/PasswordSetting.h"
 #include "core/System.h"
 #include "shell/Navigation.h"
 
@@ -70,10 +71,7 @@ Form8::Form8(System& sys)
 }
 
 bool Form8::matches(std::string_view code, std::string_view password) {
-    if (password.size() != kCells) return false;
-    for (char ch : password)
-        if (ch < '0' || ch > '9') return false;
-    return code == password;
+    return passwordValueProblem(password).empty() && code == password;
 }
 
 // Back to where the screen was entered from; without an origin there is nowhere to go.

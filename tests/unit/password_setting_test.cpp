@@ -2,12 +2,16 @@
 // everything else locks the parameter pages with a reason that never shows the value.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "core/PasswordSetting.h"
@@ -86,6 +90,7 @@ const Case kCases[] = {
     {"one digit too many", Kind::File, "password=123456789\n", "", "on line 1 the password is not eight decimal digits"},
     {"a letter after it", Kind::File, "password=12345678x\n", "", "not eight decimal digits"},
     {"unclosed quote", Kind::File, "password=\"12345678\n", "", "not eight decimal digits"},
+    {"text after the closing quote", Kind::File, "password=\"12345678\"x\n", "", "not eight decimal digits"},
     {"no equals sign", Kind::File, "password 12345678\n", "", "line 1 is not KEY=VALUE"},
     {"under a section", Kind::File, "[pump]\npassword=12345678\n", "", "line 1 opens a section other than [General]"},
     {"another key beside it", Kind::File, "password=12345678\nuser=me\n", "", "line 2 has a key other than password"},
@@ -114,11 +119,44 @@ const Case kCases[] = {
     {"links in a loop", Kind::LinkLoop, "", "", "it cannot be read (Too many levels of symbolic links)"},
 };
 
+// Root reads every file, so a file without read permission is read by a child process
+// that has given up root for an account that owns nothing here.
+PasswordSetting readWithoutRoot(const fs::path& path) {
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        ADD_FAILURE() << "pipe: " << std::strerror(errno);
+        return {};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        constexpr uid_t kNobody = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+            ::setresuid(kNobody, kNobody, kNobody) != 0)
+            ::_exit(2);
+        const PasswordSetting s = readPasswordSetting(path.string());
+        const std::string reply = s.password + '\n' + s.problem;
+        ::_exit(::write(fds[1], reply.data(), reply.size()) == ssize_t(reply.size()) ? 0 : 3);
+    }
+    ::close(fds[1]);
+    std::string reply;
+    char buf[512];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) reply.append(buf, std::size_t(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child could not read as another account";
+    PasswordSetting s;
+    const auto newline = reply.find('\n');
+    s.password = reply.substr(0, newline);
+    s.problem = newline == std::string::npos ? "" : reply.substr(newline + 1);
+    return s;
+}
+
 TEST(PasswordSetting, FileGivesTheDefaultItsValueOrALockWithTheReason) {
     const bool root = ::geteuid() == 0;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        if (c.kind == Kind::Unreadable && root) continue;  // root reads every file
         TempFolder dir;
         fs::path path = dir.path() / "pump-display.conf";
         switch (c.kind) {
@@ -130,6 +168,8 @@ TEST(PasswordSetting, FileGivesTheDefaultItsValueOrALockWithTheReason) {
         case Kind::Unreadable:
             dir.file("pump-display.conf", c.content);
             fs::permissions(path, fs::perms::none);
+            // Only the file may stop the reader, not the folder it is in.
+            fs::permissions(dir.path(), fs::perms::others_exec, fs::perm_options::add);
             break;
         case Kind::UnderAFile: path = dir.file("pump-display", "") / "pump-display.conf"; break;
         case Kind::Oversized: dir.file("pump-display.conf", "password=12345678\n" + std::string(70000, '\n')); break;
@@ -141,7 +181,8 @@ TEST(PasswordSetting, FileGivesTheDefaultItsValueOrALockWithTheReason) {
             break;
         case Kind::LinkLoop: fs::create_symlink(path, path); break;
         }
-        const PasswordSetting s = readPasswordSetting(path.string());
+        const PasswordSetting s =
+            c.kind == Kind::Unreadable && root ? readWithoutRoot(path) : readPasswordSetting(path.string());
         EXPECT_EQ(s.password, c.password);
         EXPECT_EQ(s.locked(), *c.problem != '\0');
         EXPECT_NE(s.problem.find(c.problem), std::string::npos) << s.problem;

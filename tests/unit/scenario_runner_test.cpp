@@ -21,6 +21,14 @@
 namespace pump {
 namespace {
 
+const std::string k70(70, 'a');
+const std::string k60(60, 'a');
+std::string times(int n, const std::string& s) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
 ScenarioResult run(const std::string& text, std::string* out = nullptr) {
     std::ostringstream o;
     ScenarioRunner r(o);
@@ -30,10 +38,11 @@ ScenarioResult run(const std::string& text, std::string* out = nullptr) {
 }
 
 TEST(ScenarioRunner, FailuresNameTheirLine) {
+    // A message that ends in "\n" is the end of the reason.
     struct Case {
-        const char* text;
+        std::string text;
         int line;
-        const char* message;
+        std::string message;
     };
     const Case cases[] = {
         {"start\n\n# c\nfrobnicate\n", 4, "unknown command \"frobnicate\""},
@@ -55,6 +64,9 @@ TEST(ScenarioRunner, FailuresNameTheirLine) {
         {"wait 360001s\n", 1, "wait \"360001s\" is too long (at most 100h)"},
         {"wait 360000001ms\n", 1, "wait \"360000001ms\" is too long (at most 100h)"},
         {"wait 99999999999999999999999999h\n", 1, "is too long (at most 100h)"},
+        // Past 2^64, where a number that wrapped round would read as 1.
+        {"wait 18446744073709551617ms\n", 1, "wait \"18446744073709551617ms\" is too long (at most 100h)"},
+        {"press F2 x18446744073709551617\n", 1, "count \"x18446744073709551617\" is too large (at most x10000)"},
         {"wait\n", 1, "wait needs a time (N followed by ms, s, min or h)"},
         {"wait -5s\n", 1, "bad wait \"-5s\""},
         {"press F2 x999999999999\n", 1, "count \"x999999999999\" is too large (at most x10000)"},
@@ -98,10 +110,23 @@ TEST(ScenarioRunner, FailuresNameTheirLine) {
         {"expect not created\n", 1, "expect not created needs a screen (Form1 to Form27)"},
         {"expect Form1.Timer1.interval =\n", 1, "expect Form1.Timer1.interval = needs a value"},
         {"start 2026-03-05\n", 1, "bad start time \"2026-03-05\" (use YYYY-MM-DD HH:MM:SS)"},
+        // The sign needs no blanks around it; a value without a sign is still refused.
+        {"wait 2s\nexpect Form9.setupRow =1\n", 2, "expected Form9.setupRow = 1, got 0"},
+        {"wait 2s\nexpect Form9.setupRow!=0\n", 2, "expected Form9.setupRow != 0, got 0"},
+        {"wait 2s\nexpect Form9.setupRow 0\n", 2, "expected = or != after Form9.setupRow"},
         // Control bytes escaped, so that a message stays one line.
         {"fr\x01ob\x7f\n", 1, "unknown command \"fr\\x01ob\\x7F\""},
         {"press F\x1b\n", 1, "unknown key \"F\\x1B\""},
         {"wait 2s\nexpect Form9.Label1(0).caption = \"a\x02\"\n", 2, "expected Form9.Label1(0).caption = \"a\\x02\", got "},
+        // So are bytes that are not UTF-8, and outside text is cut to a readable length.
+        {"press F\xFF\n", 1, "unknown key \"F\\xFF\" (F1 to F6)"},
+        {"wait 2s\nexpect Form9.Label1(0).caption = \"\xE5\xFF\"\n", 2, "caption = \"\\xE5\\xFF\", got \"五十铃底盘欧2\""},
+        {k70 + "\n", 1, "unknown command \"" + k60 + "...\""},
+        {times(70, "汉") + "\n", 1, "unknown command \"" + times(60, "汉") + "...\""},
+        {"wait 2s\nexpect Form9.Label1(0).caption = \"" + k70 + "\"\n", 2, "caption = \"" + k60 + "...\", got \"五十铃底盘欧2\""},
+        {"expect Form1." + k70 + ".caption = \"x\"\n", 1, "Form1 has no control " + k60 + "...\n"},
+        {"expect Form1.Label1(0" + k70 + ").caption = \"x\"\n", 1, "bad control \"Label1(0" + k60.substr(8) + "...\""},
+        {"dump Form" + std::string(70, '0') + "3\n", 1, "Form3 not created\n"},
         // LF, CRLF and a lone CR each end a line; a leading BOM is no part of the first.
         {"start\r\rfrobnicate\r", 3, "unknown command \"frobnicate\""},
         {"# a comment\rstart\r\nwait 1s\nexpect screen Form1\r", 4, "expected screen Form1, got Form2"},
@@ -113,7 +138,7 @@ TEST(ScenarioRunner, FailuresNameTheirLine) {
         ScenarioResult r = run(c.text);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.line, c.line);
-        EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
+        EXPECT_NE((r.message + "\n").find(c.message), std::string::npos) << r.message;
     }
 }
 
@@ -229,6 +254,7 @@ TEST_F(ScenarioFiles, EachFileGetsOneLineAndBrokenOnesFail) {
         {Missing, "missing.scn", "", "FAIL {dir}/missing.scn:0: cannot read the file (No such file or directory)"},
         {File, "control.scn", "fr\x01ob\n", "FAIL {dir}/control.scn:1: unknown command \"fr\\x01ob\""},
         {File, "new\nline\x01.scn", "", "FAIL {dir}/new\\nline\\x01.scn:0: no commands"},
+        {File, "latin1-\xE9.scn", "", "FAIL {dir}/latin1-\\xE9.scn:0: no commands"},
         {File, "error.scn", "wait 2s\nexpect Form9.Label1(0).caption = \"x\"\n",
          "FAIL {dir}/error.scn:2: expected Form9.Label1(0).caption = \"x\", got \"五十铃底盘欧2\""},
         // Good ones still pass, whatever ends their lines.
@@ -310,6 +336,8 @@ TEST_F(ScenarioFiles, TheCommandLine) {
         {{"--frobnicate", good}, "", "pump-scenario: unknown option \"--frobnicate\" (see --help)\n", 2},
         {{good, "-x"}, "", "pump-scenario: unknown option \"-x\" (see --help)\n", 2},
         {{"-\x01"}, "", "pump-scenario: unknown option \"-\\x01\" (see --help)\n", 2},
+        {{"-\xFF"}, "", "pump-scenario: unknown option \"-\\xFF\" (see --help)\n", 2},
+        {{"--" + k70}, "", "pump-scenario: unknown option \"--" + k60.substr(2) + "...\" (see --help)\n", 2},
         {{good}, "ok " + good + "\n1 passed, 0 failed\n", "", 0},
         {{dir, bad, good}, "FAIL " + dir + ":0: a directory, not a scenario file\nFAIL " + bad +
                                ":1: expected screen Form2, got Form1\nok " + good + "\n1 passed, 2 failed\n", "", 1},
@@ -327,6 +355,15 @@ TEST_F(ScenarioFiles, TheCommandLine) {
         EXPECT_EQ(runScenarioTool(row.args, out, err), row.status);
         EXPECT_EQ(out.str(), row.out);
         EXPECT_EQ(err.str(), row.err);
+    }
+
+    // Results that cannot be written (standard output on a full disk) are no pass.
+    for (const std::vector<std::string>& args : {std::vector<std::string>{good}, {bad}, {"--help"}}) {
+        SCOPED_TRACE(args.front());
+        std::ostream lost(nullptr);
+        std::ostringstream err;
+        EXPECT_EQ(runScenarioTool(args, lost, err), 3);
+        EXPECT_EQ(err.str(), "pump-scenario: cannot write the results to standard output\n");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tools/scenario/Scenario.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +17,9 @@ namespace pump {
 namespace {
 
 [[noreturn]] void fail(const std::string& message) { throw ScenarioError{message}; }
+
+// A piece of the scenario quoted in a message, in double quotes.
+std::string q(std::string_view text) { return "\"" + excerpt(text) + "\""; }
 
 std::string trim(const std::string& s) {
     auto b = s.find_first_not_of(" \t\r");
@@ -71,7 +75,7 @@ int parseScreen(const std::string& s, const std::string& command = {}) {
     if (s.empty() && !command.empty()) fail(command + " needs a screen (" + kScreenRange + ")");
     long long n = 0;
     if (s.rfind("Form", 0) != 0 || parseNumber(s.substr(4), 1, kScreenCount, n) != Number::Ok)
-        fail("unknown screen \"" + s + "\" (" + kScreenRange + ")");
+        fail("unknown screen " + q(s) + " (" + kScreenRange + ")");
     return int(n);
 }
 
@@ -80,7 +84,7 @@ long long parseValue(const std::string& v) {
     constexpr long long lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
     long long n = 0;
     if (parseNumber(v, lo, hi, n) != Number::Ok)
-        fail("bad number \"" + v + "\" (a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) + ")");
+        fail("bad number " + q(v) + " (a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) + ")");
     return n;
 }
 
@@ -103,7 +107,7 @@ double parseScale(const std::string& s) {
         ok = ec == std::errc() && end == s.data() + s.size();
     }
     if (!ok || !(scale > 0 && scale <= kMaxRenderScale))
-        fail("bad scale \"" + s + "\" (a number above 0 and up to " + maxScale() + ")");
+        fail("bad scale " + q(s) + " (a number above 0 and up to " + maxScale() + ")");
     return scale;
 }
 
@@ -124,20 +128,22 @@ std::string readScenario(const std::string& path, std::string& text) {
 }
 
 std::string unquote(const std::string& v) {
-    if (v.size() < 2 || v.front() != '"' || v.back() != '"') fail("bad text " + v);
+    if (v.size() < 2 || v.front() != '"' || v.back() != '"') fail("bad text " + excerpt(v));
     std::string out;
     for (std::size_t i = 1; i + 1 < v.size(); ++i) {
         char c = v[i];
-        if (c == '"') fail("unescaped quote in " + v);
+        if (c == '"') fail("unescaped quote in " + excerpt(v));
         if (c != '\\') { out += c; continue; }
-        if (++i >= v.size() - 1) fail("bad escape in " + v);
+        if (++i >= v.size() - 1) fail("bad escape in " + excerpt(v));
         switch (v[i]) {
         case '"': out += '"'; break;
         case '\\': out += '\\'; break;
         case 'r': out += '\r'; break;
         case 'n': out += '\n'; break;
         case 't': out += '\t'; break;
-        default: fail(std::string("bad escape \\") + v[i] + " in " + v);
+        default:
+            fail("bad escape \\" + excerpt(v.substr(i, std::max<std::size_t>(1, utf8Length(std::string_view(v).substr(i))))) +
+                 " in " + excerpt(v));
         }
     }
     return out;
@@ -188,12 +194,12 @@ std::string canonical(Prop p, const std::string& v) {
     case Prop::Fore:
     case Prop::Back: {
         Colour c;
-        if (!Colour::parse(v, c)) fail("bad colour " + v + " (use #RRGGBB, window or windowtext)");
+        if (!Colour::parse(v, c)) fail("bad colour " + excerpt(v) + " (use #RRGGBB, window or windowtext)");
         return c.str();
     }
     case Prop::Visible:
     case Prop::Enabled:
-        if (v != "true" && v != "false") fail("expected true or false, not " + v);
+        if (v != "true" && v != "false") fail("expected true or false, not " + excerpt(v));
         return v;
     case Prop::Interval: return std::to_string(parseValue(v));
     }
@@ -255,7 +261,7 @@ void ScenarioRunner::ensureStarted() {
 void ScenarioRunner::start(const std::string& when) {
     LocalDateTime t;
     if (!when.empty() && !LocalDateTime::parse(when, t))
-        fail("bad start time \"" + when + "\" (use YYYY-MM-DD HH:MM:SS)");
+        fail("bad start time " + q(when) + " (use YYYY-MM-DD HH:MM:SS)");
     sys_.reset();
     auto holder = std::make_shared<System*>(nullptr);
     auto clock = std::make_shared<FollowingClock>(t, [holder] { return *holder ? (*holder)->now() : 0; });
@@ -273,7 +279,7 @@ void ScenarioRunner::runLine(const std::string& raw) {
     } else if (cmd == "setting") {
         std::string what = takeWord(rest);
         if (what.empty()) fail("setting needs a name and a value (setting password VALUE)");
-        if (what != "password") fail("unknown setting \"" + what + "\" (only password)");
+        if (what != "password") fail("unknown setting " + q(what) + " (only password)");
         if (rest.empty()) fail("setting password needs a value");
         // Checked as the settings file's value is: a malformed one locks the pages.
         settings_.password = passwordFromValue(rest).password;
@@ -282,12 +288,12 @@ void ScenarioRunner::runLine(const std::string& raw) {
         if (key.empty()) fail("press needs a key (F1 to F6)");
         long long n = 0, times = 1;
         if (key.size() != 2 || key[0] != 'F' || parseNumber(key.substr(1), 1, 6, n) != Number::Ok)
-            fail("unknown key \"" + key + "\" (F1 to F6)");
+            fail("unknown key " + q(key) + " (F1 to F6)");
         if (!rest.empty()) {
             const std::string most = "x" + std::to_string(kMaxPressCount);
             const Number r = rest[0] == 'x' ? parseNumber(rest.substr(1), 1, kMaxPressCount, times) : Number::Malformed;
-            if (r == Number::TooLarge) fail("count \"" + rest + "\" is too large (at most " + most + ")");
-            if (r != Number::Ok) fail("bad count \"" + rest + "\" (use x1 to " + most + ")");
+            if (r == Number::TooLarge) fail("count " + q(rest) + " is too large (at most " + most + ")");
+            if (r != Number::Ok) fail("bad count " + q(rest) + " (use x1 to " + most + ")");
         }
         ensureStarted();
         for (long long i = 0; i < times; ++i) sys_->press(int(n));
@@ -296,17 +302,17 @@ void ScenarioRunner::runLine(const std::string& raw) {
         if (amount.empty()) fail("wait needs a time (N followed by ms, s, min or h)");
         std::size_t i = 0;
         while (i < amount.size() && amount[i] >= '0' && amount[i] <= '9') ++i;
-        if (i == 0) fail("bad wait \"" + amount + "\" (use N followed by ms, s, min or h)");
+        if (i == 0) fail("bad wait " + q(amount) + " (use N followed by ms, s, min or h)");
         const std::string unit = trim(amount.substr(i));
         long long unitMs;
         if (unit == "ms") unitMs = 1;
         else if (unit == "s") unitMs = 1000;
         else if (unit == "min") unitMs = 60000;
         else if (unit == "h") unitMs = 3600000;
-        else fail("bad wait unit \"" + unit + "\" (use ms, s, min or h)");
+        else fail("bad wait unit " + q(unit) + " (use ms, s, min or h)");
         long long n = 0;
         if (parseNumber(amount.substr(0, i), 0, kMaxWaitMs / unitMs, n) != Number::Ok)
-            fail("wait \"" + amount + "\" is too long (at most " + std::to_string(kMaxWaitMs / 3600000) + "h)");
+            fail("wait " + q(amount) + " is too long (at most " + std::to_string(kMaxWaitMs / 3600000) + "h)");
         ensureStarted();
         sys_->advanceBy(n * unitMs);
     } else if (cmd == "expect") {
@@ -317,8 +323,9 @@ void ScenarioRunner::runLine(const std::string& raw) {
         expect(rest);
     } else if (cmd == "dump") {
         ensureStarted();
-        const Screen* s = rest.empty() ? sys_->visibleScreen() : sys_->peek(parseScreen(rest));
-        if (!s) fail(rest + " not created");
+        const int n = rest.empty() ? 0 : parseScreen(rest);
+        const Screen* s = n ? sys_->peek(n) : sys_->visibleScreen();
+        if (!s) fail("Form" + std::to_string(n) + " not created");
         out_ << dump(*s);
     } else if (cmd == "render") {
         std::string file = takeWord(rest);
@@ -333,7 +340,7 @@ void ScenarioRunner::runLine(const std::string& raw) {
         std::string err = render_(*sys_, file, scale);
         if (!err.empty()) fail(err);
     } else {
-        fail("unknown command \"" + cmd + "\"");
+        fail("unknown command " + q(cmd));
     }
 }
 
@@ -356,14 +363,19 @@ void ScenarioRunner::expect(const std::string& rest0) {
                  ", got " + (created ? "created" : "not created"));
         return;
     }
-    // FormN.Control.prop OP VALUE, or FormN.variable OP VALUE
-    std::string target = first;
-    std::string op = takeWord(rest);
-    if (op != "=" && op != "!=") fail("expected = or != after " + target);
-    if (rest.empty()) fail("expect " + target + " " + op + " needs a value");
+    // FormN.Control.prop OP VALUE, or FormN.variable OP VALUE; the sign needs no blanks
+    // around it, as no target holds one.
+    const std::size_t eq = rest0.find('=');
+    const std::size_t opAt = eq != std::string::npos && eq > 0 && rest0[eq - 1] == '!' ? eq - 1 : eq;
+    const std::string target = trim(rest0.substr(0, opAt));
+    if (eq == std::string::npos || target.find_first_of(" \t") != std::string::npos || target.empty())
+        fail("expected = or != after " + excerpt(first));
+    const std::string op = rest0.substr(opAt, eq + 1 - opAt);
+    rest = trim(rest0.substr(eq + 1));
+    if (rest.empty()) fail("expect " + excerpt(target) + " " + op + " needs a value");
     bool equal = op == "=";
     auto dot = target.find('.');
-    if (dot == std::string::npos) fail("unknown expectation \"" + target + "\"");
+    if (dot == std::string::npos) fail("unknown expectation " + q(target));
     int n = parseScreen(target.substr(0, dot));
     const Screen* s = sys_->peek(n);
     std::string path = target.substr(dot + 1);
@@ -372,7 +384,7 @@ void ScenarioRunner::expect(const std::string& rest0) {
     if (lastDot == std::string::npos) {
         if (!s) fail("Form" + std::to_string(n) + " not created");
         const int* v = s->variable(path);
-        if (!v) fail("Form" + std::to_string(n) + " has no control or variable " + path);
+        if (!v) fail("Form" + std::to_string(n) + " has no control or variable " + excerpt(path));
         actual = std::to_string(*v);
         wanted = std::to_string(parseValue(rest));
     } else {
@@ -381,7 +393,7 @@ void ScenarioRunner::expect(const std::string& rest0) {
         const Prop* prop = nullptr;
         for (const auto& p : kProps)
             if (propName == p.name) prop = &p.prop;
-        if (!prop) fail("unknown property \"" + propName + "\"");
+        if (!prop) fail("unknown property " + q(propName));
         if (!s) fail("Form" + std::to_string(n) + " not created");
         std::string name = controlId;
         int index = -1;
@@ -391,21 +403,24 @@ void ScenarioRunner::expect(const std::string& rest0) {
             if (controlId.back() != ')' ||
                 parseNumber(controlId.substr(open + 1, controlId.size() - open - 2), 0, kMaxControlIndex, i) !=
                     Number::Ok)
-                fail("bad control \"" + controlId + "\" (index 0 to " + std::to_string(kMaxControlIndex) + ")");
+                fail("bad control " + q(controlId) + " (index 0 to " + std::to_string(kMaxControlIndex) + ")");
             name = controlId.substr(0, open);
             index = int(i);
         }
         const Control* c = s->find(name, index);
-        if (!c) fail("Form" + std::to_string(n) + " has no control " + controlId);
+        if (!c) fail("Form" + std::to_string(n) + " has no control " + excerpt(controlId));
         auto props = propsOf(c->kind());
         bool has = false;
         for (Prop p : props) has = has || p == *prop;
-        if (!has) fail(controlId + " has no property " + propName);
+        if (!has) fail(excerpt(controlId) + " has no property " + propName);
         wanted = canonical(*prop, rest);
         actual = valueOf(*c, *prop);
     }
-    if ((actual == wanted) != equal)
-        fail("expected " + target + (equal ? " = " : " != ") + wanted + ", got " + actual);
+    if ((actual == wanted) == equal) return;
+    // An expected text is outside text, cut as such; the screen's own is shown whole.
+    const bool text = wanted.size() >= 2 && wanted.front() == '"';
+    const std::string shown = text ? q(std::string_view(wanted).substr(1, wanted.size() - 2)) : wanted;
+    fail("expected " + excerpt(target) + (equal ? " = " : " != ") + shown + ", got " + actual);
 }
 
 std::string ScenarioRunner::dump(const Screen& s) {
@@ -444,7 +459,8 @@ constexpr const char* kUsageLine = "usage: pump-scenario [--] FILE.scn...\n";
 constexpr const char* kHelp =
     "Runs scenario files on the display's core with virtual time and prints \"ok FILE\" or\n"
     "\"FAIL FILE:LINE: reason\" for each, then \"N passed, M failed\". The exit status is 0\n"
-    "when every file passed, 1 when one failed and 2 for a wrong command line.\n"
+    "when every file passed, 1 when one failed, 2 for a wrong command line and 3 when the\n"
+    "results could not be written.\n"
     "\n"
     "  -h, --help  print this help\n"
     "  --          end of the options: every argument after it is a file\n";
@@ -453,6 +469,13 @@ constexpr const char* kHelp =
 
 int runScenarioTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                     const ScenarioRunner::Renderer& render) {
+    // Results that never reached their reader must not look like a pass.
+    const auto written = [&](int status) {
+        out.flush();
+        if (out) return status;
+        err << "pump-scenario: cannot write the results to standard output\n";
+        return 3;
+    };
     std::vector<std::string> files;
     bool options = true;
     for (const std::string& a : args) {
@@ -460,9 +483,9 @@ int runScenarioTool(const std::vector<std::string>& args, std::ostream& out, std
             options = false;
         } else if (options && (a == "-h" || a == "--help")) {
             out << kUsageLine << kHelp;
-            return 0;
+            return written(0);
         } else if (options && a.size() > 1 && a[0] == '-') {
-            err << "pump-scenario: unknown option \"" << printable(a) << "\" (see --help)\n";
+            err << "pump-scenario: unknown option \"" << excerpt(a) << "\" (see --help)\n";
             return 2;
         } else {
             files.push_back(a);
@@ -480,7 +503,7 @@ int runScenarioTool(const std::vector<std::string>& args, std::ostream& out, std
         out.flush();
     }
     out << passed << " passed, " << failed << " failed\n";
-    return failed ? 1 : 0;
+    return written(failed ? 1 : 0);
 }
 
 }  // namespace pump

@@ -87,7 +87,8 @@ ScenarioFileResult runScenarioFile(const std::string& path, std::ostream& out,
 
 // The pump-scenario command line (the arguments after the program's name): every file's
 // line and the totals on `out`, a wrong command line on `err`. Returns the exit status:
-// 0 all passed (or --help), 1 some failed, 2 a wrong command line.
+// 0 all passed (or --help), 1 some failed, 2 a wrong command line, 3 the results could not
+// be written to `out`.
 int runScenarioTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                     const ScenarioRunner::Renderer& render = {});
 
