@@ -1,21 +1,28 @@
 // Draws every screen offscreen, as the window shows it, and checks the frame's pixels
-// and that every character drawn has a glyph in the font it is drawn with.
+// and that every character drawn has a glyph in the font it is drawn with; then the
+// pictures at other scales and as the PNG files the scenario runner writes.
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QRawFont>
+#include <QTemporaryDir>
 #include <QDirIterator>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <ostream>
 #include <set>
 
 #include "core/System.h"
 #include "window/view/ScreenPainter.h"
+
+// Sizes in failure messages as 859x633, not as bytes.
+inline void PrintTo(const QSize& size, std::ostream* os) { *os << size.width() << "x" << size.height(); }
 
 namespace pump {
 namespace {
@@ -54,13 +61,37 @@ protected:
 TEST_F(RenderTest, EveryScreenDrawsItsFrame) {
     Glyphs glyphs;
     QString current;
-    view::setTextObserver([&](const QString& text, const QFont& font) { glyphs.check(text, font.families(), current); });
+    // Labels are drawn with their CRLFs as line feeds.
+    auto normalised = [](QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); };
+    std::set<QString> seen;
+    view::setTextObserver([&](const QString& text, const QFont& font) {
+        seen.insert(normalised(text));
+        glyphs.check(text, font.families(), current);
+    });
+    // The glyph check holds only for the texts that reach it: every text the screen shows
+    // must have been seen.
+    int texts = 0;
+    std::map<QString, QStringList> unseen;  // controls, by where they were drawn
+    auto render = [&](const Screen& s) {
+        seen.clear();
+        QImage img = view::renderScreen(s);
+        for (const Control& c : s.controls()) {
+            if (!c.visible() || (c.kind() != ControlKind::Label && c.kind() != ControlKind::TextBox &&
+                                 c.kind() != ControlKind::CommandButton))
+                continue;
+            const QString text = normalised(QString::fromStdString(c.caption()));
+            if (text.isEmpty()) continue;
+            ++texts;
+            if (!seen.count(text)) unseen[current] << QString::fromStdString(c.id());
+        }
+        return img;
+    };
     for (int n = 1; n <= kScreenCount; ++n) {
         SCOPED_TRACE("Form" + std::to_string(n));
         current = QStringLiteral("Form%1").arg(n);
         sys.goTo(n);
         const Screen& s = *sys.visibleScreen();
-        QImage img = view::renderScreen(s);
+        QImage img = render(s);
         ASSERT_EQ(img.size(), QSize(view::kWidth, view::kHeight));
         for (const Control& c : s.controls()) {
             if (c.kind() == ControlKind::CommandButton) {
@@ -86,15 +117,19 @@ TEST_F(RenderTest, EveryScreenDrawsItsFrame) {
     sys.goTo(3);
     sys.press(5);
     current = QStringLiteral("Form3 prompt");
-    view::renderScreen(*sys.visibleScreen());
+    render(*sys.visibleScreen());
     for (int n = 1; n <= kScreenCount; ++n) {
         current = QStringLiteral("Form%1, hidden controls shown").arg(n);
         Screen& s = sys.screen(n);
         for (Control& c : s.controls()) c.setVisible(true);
         sys.goTo(n);
-        view::renderScreen(s);
+        render(s);
     }
     view::setTextObserver({});
+    EXPECT_GT(texts, 0);
+    for (const auto& [where, controls] : unseen)
+        ADD_FAILURE() << "texts drawn unseen by the glyph check in " << where.toStdString() << ": "
+                      << controls.join(", ").toStdString();
     for (const auto& [where, chars] : glyphs.missing) {
         QString list;
         for (const QString& ch : chars) list += ch;
@@ -113,10 +148,90 @@ TEST_F(RenderTest, TitleBannersAndLegendsAreWhereTheFrameSays) {
     EXPECT_LT(std::max({housing.red(), housing.green(), housing.blue()}), 48);
 }
 
+// Share of the pixels of two pictures of one size where some channel differs by more
+// than `tolerance`.
+double differingShare(const QImage& a, const QImage& b, int tolerance) {
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+    long differing = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            const int d = std::max({std::abs(qRed(p[col]) - qRed(q[col])), std::abs(qGreen(p[col]) - qGreen(q[col])),
+                                    std::abs(qBlue(p[col]) - qBlue(q[col])), std::abs(qAlpha(p[col]) - qAlpha(q[col]))});
+            if (d > tolerance) ++differing;
+        }
+    }
+    return double(differing) / (double(x.width()) * x.height());
+}
+
+// Every scale shows the whole screen, only larger or smaller: shrunk to the smaller of the
+// two sizes, the picture and the one at scale 1 differ only in the odd pixel of smoothing
+// or of text drawn at another size.
 TEST_F(RenderTest, ScaleMultipliesTheSize) {
+    struct Case {
+        double scale;
+        QSize size;
+    };
+    const Case cases[] = {
+        {0.5, {430, 317}},
+        {0.9, {773, 570}},
+        {1.5, {1289, 950}},
+        {2.0, {1718, 1266}},
+    };
     sys.goTo(9);
-    QImage img = view::renderScreen(*sys.visibleScreen(), 2.0);
-    EXPECT_EQ(img.size(), QSize(2 * view::kWidth, 2 * view::kHeight));
+    const Screen& s = *sys.visibleScreen();
+    const QImage one = view::renderScreen(s);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("scale " + QString::number(c.scale).toStdString());
+        const QImage img = view::renderScreen(s, c.scale);
+        EXPECT_EQ(img.size(), c.size);
+        if (img.size() != c.size) continue;
+        const QSize common = c.scale < 1 ? c.size : one.size();
+        auto shrunk = [&](const QImage& i) { return i.scaled(common, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); };
+        // Text drawn larger and shrunk differs from the text drawn at 1 in a few hundredths
+        // of the pixels; a cropped or shifted picture differs in a fifth or more of them.
+        EXPECT_LT(differingShare(shrunk(img), shrunk(one), 48), 0.05);
+    }
+}
+
+// What a scenario's render line writes, or why it writes nothing: a scale too small for
+// one pixel is told as such, not as a file that cannot be written.
+TEST_F(RenderTest, WritesThePictureOrSaysWhyNot) {
+    QTemporaryDir dir;
+    if (!dir.isValid()) GTEST_SKIP() << "no temporary folder: " << dir.errorString().toStdString();
+    const std::string folder = dir.path().toStdString();
+    const std::string tooSmall = " is too small for a picture of the window (859 × 633 pixels at scale 1)";
+    struct Case {
+        std::string file;
+        double scale;
+        std::string error;  // "" where the picture is written
+        QSize size;
+    };
+    const Case cases[] = {
+        {folder + "/one.png", 1, "", {859, 633}},
+        {folder + "/half.png", 0.5, "", {430, 317}},
+        {folder + "/dot.png", 0.001, "", {1, 1}},  // 0.859 × 0.633: still a pixel each way
+        {folder + "/line.png", 0.0007, "scale 0.0007" + tooSmall, {}},  // a pixel wide, none high
+        {folder + "/none.png", 0.0001, "scale 0.0001" + tooSmall, {}},
+        {folder + "/missing/one.png", 1, "cannot write " + folder + "/missing/one.png", {}},
+    };
+    sys.goTo(9);
+    const Screen& s = *sys.visibleScreen();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + " at " + QString::number(c.scale).toStdString());
+        EXPECT_EQ(view::writeScreenPng(s, c.file, c.scale), c.error);
+        const QString file = QString::fromStdString(c.file);
+        if (!c.error.empty()) {
+            EXPECT_FALSE(QFile::exists(file));
+            continue;
+        }
+        QImage written(file, "PNG");
+        EXPECT_EQ(written.size(), c.size);
+        EXPECT_TRUE(written.convertToFormat(QImage::Format_ARGB32) ==
+                    view::renderScreen(s, c.scale).convertToFormat(QImage::Format_ARGB32))
+            << "the file does not hold the screen's picture at this scale";
+    }
 }
 
 // The SVG pictures name their fonts; every character of their texts must be in them.

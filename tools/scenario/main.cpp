@@ -2,7 +2,6 @@
 // Prints "ok FILE" or "FAIL FILE:LINE: …" for each file, then "N passed, M failed";
 // the command line and each file's run live in the scenario library, this adds Qt.
 #include <QGuiApplication>
-#include <QImage>
 
 #include <cstdlib>
 #include <iostream>
@@ -37,9 +36,7 @@ std::string renderToFile(const pump::System& sys, const std::string& file, doubl
     }
     const pump::Screen* s = sys.visibleScreen();
     if (!s) return "no screen is visible";
-    QImage img = pump::view::renderScreen(*s, scale);
-    if (!img.save(QString::fromStdString(file), "PNG")) return "cannot write " + file;
-    return {};
+    return pump::view::writeScreenPng(*s, file, scale);
 }
 
 }  // namespace

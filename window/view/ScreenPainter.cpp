@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -347,7 +348,12 @@ void paintScreen(QPainter& p, const Screen& s, bool withKeys, const QRectF* only
 }
 
 QImage renderScreen(const Screen& s, double scale) {
-    QImage img(int(std::lround(kWidth * scale)), int(std::lround(kHeight * scale)), QImage::Format_ARGB32_Premultiplied);
+    const QSize size(int(std::lround(kWidth * scale)), int(std::lround(kHeight * scale)));
+    if (size.isEmpty()) return {};
+    // Qt applies a device pixel ratio below 1 to some of what it draws and not to the
+    // rest (the picture came out cropped): smaller pictures are painted at 1 and shrunk.
+    if (scale < 1) return renderScreen(s, 1).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(scale);
     img.fill(Qt::white);
     QPainter p(&img);
@@ -355,6 +361,21 @@ QImage renderScreen(const Screen& s, double scale) {
     p.end();
     img.setDevicePixelRatio(1);
     return img;
+}
+
+std::string writeScreenPng(const Screen& s, const std::string& file, double scale) {
+    const QImage img = renderScreen(s, scale);
+    if (img.isNull()) {
+        // The shortest decimal that reads back as the scale: 0.0001, as the line has it.
+        const QString written = QString::number(scale, 'f', QLocale::FloatingPointShortest);
+        return QStringLiteral("scale %1 is too small for a picture of the window (%2 × %3 pixels at scale 1)")
+            .arg(written)
+            .arg(kWidth)
+            .arg(kHeight)
+            .toStdString();
+    }
+    if (!img.save(QString::fromStdString(file), "PNG")) return "cannot write " + file;
+    return {};
 }
 
 }  // namespace pump::view

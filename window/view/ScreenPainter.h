@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <string>
 
 #include "core/Screen.h"
 
@@ -40,7 +41,11 @@ void paintScreen(QPainter& p, const Screen& s, bool withKeys = true, const QRect
 // Where a control paints, in window pixels.
 QRectF paintedArea(const Control& c);
 void paintSoftKey(QPainter& p, const QRectF& r, const QString& caption, bool down = false);
+// The whole screen at `scale` times its size (lround of the window's pixels times it);
+// a null image where that is less than one pixel either way.
 QImage renderScreen(const Screen& s, double scale = 1.0);
+// Writes renderScreen(s, scale) to `file` as a PNG; returns an error text or "".
+std::string writeScreenPng(const Screen& s, const std::string& file, double scale = 1.0);
 
 // Lines of a multi-line text box: the text wrapped at the box's width. Blanks take
 // their width and flow on to the next line like any other character; a word moves to
