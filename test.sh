@@ -13,7 +13,7 @@ cmake --build build-sanitize -j"$jobs"
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export LSAN_OPTIONS=suppressions=$PWD/../tests/lsan.supp:print_suppressions=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  export PUMP_SOAK_EVENTS=320000  # with the normal build's 800 000: over a million random events
+  export PUMP_SOAK_EVENTS=640000  # with the normal build's 800 000: over a million random events
   ctest --output-on-failure -j"$jobs"
 )
 

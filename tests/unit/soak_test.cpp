@@ -1,8 +1,14 @@
-// Seeded random presses and waits on every screen reachable, with the invariants that
-// hold everywhere checked after each event. A failure writes the events as a scenario
+// Seeded random walks over all 27 screens: presses and waits, the right password typed
+// now and then, so that the parameter menu, the clock setting, the parameter pages, the
+// tuning tables and the second visit to the setup pages are walked too, and now and then
+// a restart. The invariants that hold everywhere are checked after each event, and each
+// seed's walk has to show every screen, so that a walk that stops reaching one fails
+// instead of leaving it unchecked. A broken invariant writes the events as a scenario
 // file that replays it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -40,13 +46,14 @@ std::string violation(const System& sys) {
     for (const CellRun& run : kDigitCells) {
         const Screen* s = sys.peek(run.screen);
         if (!s) continue;
-        for (int i = 0; i < run.count; ++i) {
-            const Control* c = s->find(run.array, i);
-            if (!c) continue;
-            const std::string& t = c->caption();
+        // A pass over the controls: looking each cell up by its id costs more than the
+        // rest of the soak together once every screen exists.
+        for (const Control& c : s->controls()) {
+            if (c.index() < 0 || c.index() >= run.count || c.name() != run.array) continue;
+            const std::string& t = c.caption();
             bool digit = t.size() == 1 && t[0] >= '0' && t[0] <= '9';
             if (!digit && !(run.screen == 8 && t == "*"))
-                return s->name() + "." + c->id() + " holds \"" + t + "\"";
+                return s->name() + "." + c.id() + " holds \"" + t + "\"";
         }
     }
 
@@ -96,28 +103,118 @@ long envCount(const char* name, long fallback) {
     return *v >= '0' && *v <= '9' && *end == '\0' && errno == 0 && n <= 1000000000 ? n : -1;
 }
 
+// The password screen and its entry state.
+constexpr int kPasswordScreen = 8;
+constexpr int kPasswordCells = 8;
+
+// The next key on the way to typing `code` on the password screen, from whatever state
+// its entry is in (a wrong code leaves the entry open with its digits): F6 opens an entry
+// where none is open; then, cell by cell, F4 or F5, the shorter way round, until the cell
+// under the cursor shows its digit of the code, and F3 on to the next; F6 compares once
+// every cell has been seen right. Only the cell under the cursor shows its digit, so each
+// is read when the cursor is on it. 0 where the screen does not show its entry state.
+int passwordKey(const Screen& form8, const std::string& code, std::array<bool, kPasswordCells>& right) {
+    const int* open = form8.variable("entryActive");
+    const int* cursor = form8.variable("passwordCursor");
+    if (!open || !cursor || *cursor < 0 || *cursor >= kPasswordCells) return 0;
+    if (!*open) {
+        right.fill(false);
+        return 6;
+    }
+    const Control* cell = form8.find("Text1", *cursor);
+    if (!cell) return 0;
+    const std::string& t = cell->caption();
+    if (t.size() != 1 || t[0] < '0' || t[0] > '9') return 3;  // not readable here: on to the next
+    const int up = (code[std::size_t(*cursor)] - t[0] + 10) % 10;
+    if (up != 0) return up <= 5 ? 4 : 5;
+    right[std::size_t(*cursor)] = true;
+    return std::all_of(right.begin(), right.end(), [](bool r) { return r; }) ? 6 : 3;
+}
+
+// A key as a user presses it: mostly one the screen answers to, now and then any. F1
+// and F2, home and back on most screens, come an eighth as often as the other keys, so
+// that the walk goes deep into the pages before it turns back; pressed as often as the
+// others, they keep it near the run screen and the menus.
+int randomKey(const Screen& screen, std::mt19937& rng) {
+    std::array<unsigned, 6> weight{};
+    unsigned total = 0;
+    for (int k = 1; k <= 6; ++k)
+        total += weight[std::size_t(k - 1)] = !screen.hasKeyHandler(k) ? 0 : k <= 2 ? 1 : 8;
+    if (total == 0 || rng() % 8 == 0) return int(rng() % 6) + 1;
+    unsigned r = rng() % total;
+    int key = 1;
+    while (r >= weight[std::size_t(key - 1)]) r -= weight[std::size_t(key++ - 1)];
+    return key;
+}
+
 void soak(unsigned seed, long events) {
     std::mt19937 rng(seed);
     std::ostringstream script;
-    script << "# soak seed " << seed << "\nstart\n";
+    script << "# soak seed " << seed << "\n";
     std::ostringstream out;
     ScenarioRunner runner(out);
-    runner.runLine("start");
-    System& sys = *runner.system();
+    System* sys = nullptr;
+    std::array<bool, kScreenCount + 1> shown{};
+    // At the start and on each restart. The boot message shows only for the second
+    // before the boot's second tick, which most waits pass in one step, so each tick
+    // notes the screen it finds too.
+    const auto boot = [&] {
+        runner.runLine("start");
+        sys = runner.system();
+        sys->setTickObserver(
+            [&](const Control&, std::int64_t) { shown[std::size_t(sys->visibleNumber())] = true; });
+    };
+    boot();
+    script << "start\n";
+    shown[std::size_t(sys->visibleNumber())] = true;
+
+    // Now and then the walk types the right code on the password screen, as a user does,
+    // so that the parameter menu and the second visit to the setup pages open and the
+    // screens behind them get random keys too. The code is typed with presses like any
+    // other, so the replay script holds them. Everything else the screen gets is random,
+    // wrong codes included. A typing that has not left the screen after more presses than
+    // any code needs gives up.
+    const std::string code = sys->settings().password;
+    ASSERT_EQ(code.size(), std::size_t(kPasswordCells)) << "the soak types an eight-digit password";
+    constexpr int kTypeOdds = 2;  // per event with the password screen visible
+    constexpr int kMaxTypingPresses = 2 + kPasswordCells * 6;
+    std::array<bool, kPasswordCells> right{};
+    int typing = 0;  // presses left to type the code; 0 while not typing
+    // Now and then the display is switched off and on: the boot screens come again, and a
+    // setup the walk has turned odd (both anti-tipping rows off, which withdraws their
+    // menu item) starts afresh.
+    constexpr unsigned kRestartOdds = 10000;  // per event
+
     std::uniform_real_distribution<double> logWait(0.0, std::log(600000.0));
     for (long e = 0; e < events; ++e) {
+        if (sys->visibleNumber() != kPasswordScreen)
+            typing = 0;
+        else if (!typing && rng() % kTypeOdds == 0) {
+            typing = kMaxTypingPresses;
+            right.fill(false);
+        }
+        int key = 0;
+        if (typing) {
+            --typing;
+            key = passwordKey(*sys->visibleScreen(), code, right);
+            if (!key) FAIL() << "seed " << seed << ": Form8 shows no entry state, so no code can be typed";
+        }
         std::string line;
-        if (rng() % 4 == 0) {
+        if (!key && rng() % kRestartOdds == 0) {
+            line = "start";
+            boot();
+        } else if (!key && rng() % 4 == 0) {
             auto ms = long(std::exp(logWait(rng)));  // 1 ms to 10 min, most of them short
             line = "wait " + std::to_string(ms) + "ms";
-            sys.advanceBy(ms);
+            sys->advanceBy(ms);
         } else {
-            int key = int(rng() % 6) + 1;
+            if (!key) key = randomKey(*sys->visibleScreen(), rng);
             line = "press F" + std::to_string(key);
-            sys.press(key);
+            sys->press(key);
         }
         script << line << "\n";
-        std::string broken = violation(sys);
+        shown[std::size_t(sys->visibleNumber())] = true;
+        std::string broken = violation(*sys);
         if (!broken.empty()) {
             std::string file = "soak-failure-" + std::to_string(seed) + ".scn";
             std::ofstream(file) << script.str() << "# broken after event " << e + 1 << ": " << broken << "\n";
@@ -125,6 +222,18 @@ void soak(unsigned seed, long events) {
                    << "; the events are in " << file;
         }
     }
+
+    // A walk that stops reaching a screen stops testing it, so every run has to show all
+    // of them. Of a thousand seeds tried, half showed all 27 within 4 300 events, 99 in
+    // 100 within 13 000 and the slowest within 21 000; CI gives each seed 40 000
+    // (sanitizer build) or 100 000. A much smaller PUMP_SOAK_EVENTS fails here too, naming
+    // the screens it never showed: such a run has not soaked them, and passing would say
+    // it had.
+    std::string missing;
+    for (int n = 1; n <= kScreenCount; ++n)
+        if (!shown[std::size_t(n)]) missing += " Form" + std::to_string(n);
+    EXPECT_TRUE(missing.empty()) << "seed " << seed << " never showed" << missing << " in " << events
+                                 << " events (walks have needed up to some 21 000 to show all 27)";
 }
 
 // One test per seed, so that the seeds run side by side. PUMP_SOAK_EVENTS is the total
