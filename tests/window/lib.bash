@@ -3,6 +3,14 @@
 # The exit code by which a test tells ctest that a check could not run (SKIP_RETURN_CODE).
 SKIPPED=77
 
+fail() { echo "$*"; exit 1; }
+
+# A scratch folder in $work, removed on exit with the X server and the program.
+make_work() {
+  work=$(mktemp -d)
+  trap 'stop_all; rm -rf "$work"' EXIT
+}
+
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
 start_x() {

@@ -5,9 +5,7 @@
 set -euo pipefail
 DISPLAY_BIN=$(realpath "$1")
 . "$(dirname "$0")/lib.bash"
-work=$(mktemp -d)
-trap 'stop_all; rm -rf "$work"' EXIT
-fail() { echo "$*"; exit 1; }
+make_work
 
 nobody_uid=54321
 while getent passwd "$nobody_uid" >/dev/null; do nobody_uid=$((nobody_uid + 1)); done

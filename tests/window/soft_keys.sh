@@ -4,8 +4,7 @@
 set -euo pipefail
 DISPLAY_BIN=$1
 . "$(dirname "$0")/lib.bash"
-work=$(mktemp -d)
-trap 'stop_all; rm -rf "$work"' EXIT
+make_work
 start_x
 
 "$DISPLAY_BIN" >"$work/out" 2>&1 &

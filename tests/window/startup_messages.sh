@@ -6,9 +6,7 @@
 set -euo pipefail
 DISPLAY_BIN=$(realpath "$1")
 . "$(dirname "$0")/lib.bash"
-work=$(mktemp -d)
-trap 'stop_all; rm -rf "$work"' EXIT
-fail() { echo "$*"; exit 1; }
+make_work
 
 # The help needs no display. A wrong option or an argument is refused with one line that
 # quotes it: escaped, so that no byte of it drives the terminal, and cut after 60

@@ -18,7 +18,6 @@ DISPLAY_BIN=$1
 . "$(dirname "$0")/lib.bash"
 work=$(mktemp -d)
 trap 'stop_clicks; stop_all; rm -rf "$work"' EXIT
-fail() { echo "$*"; exit 1; }
 # How late past its time a picture may still be seen on a loaded machine, in ms.
 LATE=800
 start_x
