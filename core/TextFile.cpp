@@ -111,6 +111,8 @@ std::string excerpt(std::string_view text) {
     return printable(text.substr(0, end)) + "...";
 }
 
+std::string quotedExcerpt(std::string_view text) { return "\"" + excerpt(text) + "\""; }
+
 std::vector<std::string_view> splitLines(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     std::vector<std::string_view> lines;

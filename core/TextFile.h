@@ -44,4 +44,7 @@ inline constexpr std::size_t kExcerptChars = 60;
 // characters (a byte that is not UTF-8 counts as one), with "..." where it was cut.
 std::string excerpt(std::string_view text);
 
+// The excerpt in double quotes, as a message names what it refuses.
+std::string quotedExcerpt(std::string_view text);
+
 }  // namespace pump

@@ -44,7 +44,7 @@ int handleCommandLine(int argc, char** argv, bool complete) {
             return 0;
         } else if (wrong.empty()) {
             const bool option = options && arg.size() > 1 && arg[0] == '-';
-            wrong = (option ? "unknown option \"" : "unexpected argument \"") + pump::excerpt(arg) + "\"";
+            wrong = (option ? "unknown option " : "unexpected argument ") + pump::quotedExcerpt(arg);
         }
     }
     if (!complete || wrong.empty()) return -1;

@@ -19,6 +19,7 @@
 #include "core/DigitEditor.h"
 #include "core/FlagLabel.h"
 #include "core/System.h"
+#include "parameters/Form8.h"
 #include "tools/scenario/Scenario.h"
 
 namespace pump {
@@ -103,9 +104,8 @@ long envCount(const char* name, long fallback) {
     return *v >= '0' && *v <= '9' && *end == '\0' && errno == 0 && n <= 1000000000 ? n : -1;
 }
 
-// The password screen and its entry state.
-constexpr int kPasswordScreen = 8;
-constexpr int kPasswordCells = 8;
+constexpr int kPasswordScreen = Form8::kNumber;
+constexpr int kPasswordCells = Form8::kCells;
 
 // The next key on the way to typing `code` on the password screen, from whatever state
 // its entry is in (a wrong code leaves the entry open with its digits): F6 opens an entry
@@ -225,7 +225,7 @@ void soak(unsigned seed, long events) {
 
     // A walk that stops reaching a screen stops testing it, so every run has to show all
     // of them. Of a thousand seeds tried, half showed all 27 within 4 300 events, 99 in
-    // 100 within 13 000 and the slowest within 21 000; CI gives each seed 40 000
+    // 100 within 13 000 and the slowest within 21 000; CI gives each seed 80 000
     // (sanitizer build) or 100 000. A much smaller PUMP_SOAK_EVENTS fails here too, naming
     // the screens it never showed: such a run has not soaked them, and passing would say
     // it had.

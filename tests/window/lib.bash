@@ -47,6 +47,9 @@ stop_all() {
   wait 2>/dev/null || true
 }
 
+# Ends the program started as $APP_PID and waits for it.
+stop_app() { kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=; }
+
 # Waits until a window of the program exists; sets WID. A sanitizer build takes a few
 # seconds to open it.
 find_window() {

@@ -21,7 +21,7 @@ chown "$nobody_uid" "$runtime"
 env -u HOME -u XDG_CONFIG_HOME XDG_RUNTIME_DIR="$runtime" "${as_nobody[@]}" "$DISPLAY_BIN" >"$work/out" 2>"$work/err" &
 APP_PID=$!
 find_window
-kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=
+stop_app
 rm -rf "$runtime"
 [ "$(wc -l <"$work/err")" = 1 ] && grep -qF "pump-display: the password setting cannot be found: HOME is unset or empty" "$work/err" \
   || fail "no home folder: $(cat "$work/err")"

@@ -53,7 +53,7 @@ for attempt in 1 2 3 4 5; do
     Form1) echo "the start-up picture stayed over 5 s"; exit 1 ;;
     *) echo "the start-up went from Form1 to $now"; exit 1 ;;
   esac
-  kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=
+  stop_app
   [ -n "$form1" ] && [ -n "$form2" ] && break
 done
 

@@ -56,7 +56,6 @@ start_app() {
   APP_PID=$!
   find_window || fail "with $*: $(cat "$work/err")"
 }
-stop_app() { kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=; }
 
 # An unusable settings file: one line naming the file and why, the window still opens.
 conf="$work/config/pump-display/pump-display.conf"

@@ -105,7 +105,6 @@ one_start() {
   echo "start-up ok: Form2 at ${form2} ms, Form9 at ${form9} ms after the launch, Form1 last seen" \
     "$left1 ms and Form2 $left2 ms after the window came; $on1 clicks on Form1, $on2 on Form2"
 }
-stop_app() { kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=; }
 
 late=0
 for attempt in 1 2 3; do

@@ -18,9 +18,6 @@ namespace {
 
 [[noreturn]] void fail(const std::string& message) { throw ScenarioError{message}; }
 
-// A piece of the scenario quoted in a message, in double quotes.
-std::string q(std::string_view text) { return "\"" + excerpt(text) + "\""; }
-
 std::string trim(const std::string& s) {
     auto b = s.find_first_not_of(" \t\r");
     if (b == std::string::npos) return {};
@@ -75,7 +72,7 @@ int parseScreen(const std::string& s, const std::string& command = {}) {
     if (s.empty() && !command.empty()) fail(command + " needs a screen (" + kScreenRange + ")");
     long long n = 0;
     if (s.rfind("Form", 0) != 0 || parseNumber(s.substr(4), 1, kScreenCount, n) != Number::Ok)
-        fail("unknown screen " + q(s) + " (" + kScreenRange + ")");
+        fail("unknown screen " + quotedExcerpt(s) + " (" + kScreenRange + ")");
     return int(n);
 }
 
@@ -84,7 +81,7 @@ long long parseValue(const std::string& v) {
     constexpr long long lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
     long long n = 0;
     if (parseNumber(v, lo, hi, n) != Number::Ok)
-        fail("bad number " + q(v) + " (a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) + ")");
+        fail("bad number " + quotedExcerpt(v) + " (a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) + ")");
     return n;
 }
 
@@ -107,7 +104,7 @@ double parseScale(const std::string& s) {
         ok = ec == std::errc() && end == s.data() + s.size();
     }
     if (!ok || !(scale > 0 && scale <= kMaxRenderScale))
-        fail("bad scale " + q(s) + " (a number above 0 and up to " + maxScale() + ")");
+        fail("bad scale " + quotedExcerpt(s) + " (a number above 0 and up to " + maxScale() + ")");
     return scale;
 }
 
@@ -261,7 +258,7 @@ void ScenarioRunner::ensureStarted() {
 void ScenarioRunner::start(const std::string& when) {
     LocalDateTime t;
     if (!when.empty() && !LocalDateTime::parse(when, t))
-        fail("bad start time " + q(when) + " (use YYYY-MM-DD HH:MM:SS)");
+        fail("bad start time " + quotedExcerpt(when) + " (use YYYY-MM-DD HH:MM:SS)");
     sys_.reset();
     auto holder = std::make_shared<System*>(nullptr);
     auto clock = std::make_shared<FollowingClock>(t, [holder] { return *holder ? (*holder)->now() : 0; });
@@ -279,7 +276,7 @@ void ScenarioRunner::runLine(const std::string& raw) {
     } else if (cmd == "setting") {
         std::string what = takeWord(rest);
         if (what.empty()) fail("setting needs a name and a value (setting password VALUE)");
-        if (what != "password") fail("unknown setting " + q(what) + " (only password)");
+        if (what != "password") fail("unknown setting " + quotedExcerpt(what) + " (only password)");
         if (rest.empty()) fail("setting password needs a value");
         // Checked as the settings file's value is: a malformed one locks the pages.
         settings_.password = passwordFromValue(rest).password;
@@ -288,12 +285,12 @@ void ScenarioRunner::runLine(const std::string& raw) {
         if (key.empty()) fail("press needs a key (F1 to F6)");
         long long n = 0, times = 1;
         if (key.size() != 2 || key[0] != 'F' || parseNumber(key.substr(1), 1, 6, n) != Number::Ok)
-            fail("unknown key " + q(key) + " (F1 to F6)");
+            fail("unknown key " + quotedExcerpt(key) + " (F1 to F6)");
         if (!rest.empty()) {
             const std::string most = "x" + std::to_string(kMaxPressCount);
             const Number r = rest[0] == 'x' ? parseNumber(rest.substr(1), 1, kMaxPressCount, times) : Number::Malformed;
-            if (r == Number::TooLarge) fail("count " + q(rest) + " is too large (at most " + most + ")");
-            if (r != Number::Ok) fail("bad count " + q(rest) + " (use x1 to " + most + ")");
+            if (r == Number::TooLarge) fail("count " + quotedExcerpt(rest) + " is too large (at most " + most + ")");
+            if (r != Number::Ok) fail("bad count " + quotedExcerpt(rest) + " (use x1 to " + most + ")");
         }
         ensureStarted();
         for (long long i = 0; i < times; ++i) sys_->press(int(n));
@@ -302,17 +299,17 @@ void ScenarioRunner::runLine(const std::string& raw) {
         if (amount.empty()) fail("wait needs a time (N followed by ms, s, min or h)");
         std::size_t i = 0;
         while (i < amount.size() && amount[i] >= '0' && amount[i] <= '9') ++i;
-        if (i == 0) fail("bad wait " + q(amount) + " (use N followed by ms, s, min or h)");
+        if (i == 0) fail("bad wait " + quotedExcerpt(amount) + " (use N followed by ms, s, min or h)");
         const std::string unit = trim(amount.substr(i));
         long long unitMs;
         if (unit == "ms") unitMs = 1;
         else if (unit == "s") unitMs = 1000;
         else if (unit == "min") unitMs = 60000;
         else if (unit == "h") unitMs = 3600000;
-        else fail("bad wait unit " + q(unit) + " (use ms, s, min or h)");
+        else fail("bad wait unit " + quotedExcerpt(unit) + " (use ms, s, min or h)");
         long long n = 0;
         if (parseNumber(amount.substr(0, i), 0, kMaxWaitMs / unitMs, n) != Number::Ok)
-            fail("wait " + q(amount) + " is too long (at most " + std::to_string(kMaxWaitMs / 3600000) + "h)");
+            fail("wait " + quotedExcerpt(amount) + " is too long (at most " + std::to_string(kMaxWaitMs / 3600000) + "h)");
         ensureStarted();
         sys_->advanceBy(n * unitMs);
     } else if (cmd == "expect") {
@@ -340,7 +337,7 @@ void ScenarioRunner::runLine(const std::string& raw) {
         std::string err = render_(*sys_, file, scale);
         if (!err.empty()) fail(err);
     } else {
-        fail("unknown command " + q(cmd));
+        fail("unknown command " + quotedExcerpt(cmd));
     }
 }
 
@@ -375,7 +372,7 @@ void ScenarioRunner::expect(const std::string& rest0) {
     if (rest.empty()) fail("expect " + excerpt(target) + " " + op + " needs a value");
     bool equal = op == "=";
     auto dot = target.find('.');
-    if (dot == std::string::npos) fail("unknown expectation " + q(target));
+    if (dot == std::string::npos) fail("unknown expectation " + quotedExcerpt(target));
     int n = parseScreen(target.substr(0, dot));
     const Screen* s = sys_->peek(n);
     std::string path = target.substr(dot + 1);
@@ -393,7 +390,7 @@ void ScenarioRunner::expect(const std::string& rest0) {
         const Prop* prop = nullptr;
         for (const auto& p : kProps)
             if (propName == p.name) prop = &p.prop;
-        if (!prop) fail("unknown property " + q(propName));
+        if (!prop) fail("unknown property " + quotedExcerpt(propName));
         if (!s) fail("Form" + std::to_string(n) + " not created");
         std::string name = controlId;
         int index = -1;
@@ -403,7 +400,7 @@ void ScenarioRunner::expect(const std::string& rest0) {
             if (controlId.back() != ')' ||
                 parseNumber(controlId.substr(open + 1, controlId.size() - open - 2), 0, kMaxControlIndex, i) !=
                     Number::Ok)
-                fail("bad control " + q(controlId) + " (index 0 to " + std::to_string(kMaxControlIndex) + ")");
+                fail("bad control " + quotedExcerpt(controlId) + " (index 0 to " + std::to_string(kMaxControlIndex) + ")");
             name = controlId.substr(0, open);
             index = int(i);
         }
@@ -419,7 +416,7 @@ void ScenarioRunner::expect(const std::string& rest0) {
     if ((actual == wanted) == equal) return;
     // An expected text is outside text, cut as such; the screen's own is shown whole.
     const bool text = wanted.size() >= 2 && wanted.front() == '"';
-    const std::string shown = text ? q(std::string_view(wanted).substr(1, wanted.size() - 2)) : wanted;
+    const std::string shown = text ? quotedExcerpt(std::string_view(wanted).substr(1, wanted.size() - 2)) : wanted;
     fail("expected " + excerpt(target) + (equal ? " = " : " != ") + shown + ", got " + actual);
 }
 
@@ -485,7 +482,7 @@ int runScenarioTool(const std::vector<std::string>& args, std::ostream& out, std
             out << kUsageLine << kHelp;
             return written(0);
         } else if (options && a.size() > 1 && a[0] == '-') {
-            err << "pump-scenario: unknown option \"" << excerpt(a) << "\" (see --help)\n";
+            err << "pump-scenario: unknown option " << quotedExcerpt(a) << " (see --help)\n";
             return 2;
         } else {
             files.push_back(a);
