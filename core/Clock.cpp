@@ -1,24 +1,34 @@
 #include "core/Clock.h"
 
 #include <chrono>
-#include <cstdio>
 #include <ctime>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace pump {
 
 bool LocalDateTime::parse(const std::string& text, LocalDateTime& out) {
+    // Exactly "YYYY-MM-DD HH:MM:SS": no sign, no blank for a digit, nothing after.
+    constexpr std::string_view form = "dddd-dd-dd dd:dd:dd";
+    if (text.size() != form.size()) return false;
+    for (std::size_t i = 0; i < form.size(); ++i)
+        if (form[i] == 'd' ? text[i] < '0' || text[i] > '9' : text[i] != form[i]) return false;
+    const auto number = [&text](std::size_t at, std::size_t digits) {
+        int n = 0;
+        for (std::size_t i = at; i < at + digits; ++i) n = n * 10 + (text[i] - '0');
+        return n;
+    };
     LocalDateTime t;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &t.year, &t.month, &t.day, &t.hour,
-                    &t.minute, &t.second, &tail) != 6)
-        return false;
+    t.year = number(0, 4);
+    t.month = number(5, 2);
+    t.day = number(8, 2);
+    t.hour = number(11, 2);
+    t.minute = number(14, 2);
+    t.second = number(17, 2);
     namespace c = std::chrono;
     c::year_month_day ymd{c::year{t.year}, c::month{unsigned(t.month)}, c::day{unsigned(t.day)}};
-    if (!ymd.ok() || t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 ||
-        t.second > 59)
-        return false;
+    if (!ymd.ok() || t.hour > 23 || t.minute > 59 || t.second > 59) return false;
     out = t;
     return true;
 }

@@ -25,15 +25,6 @@ std::string trimmed(std::string_view s) {
     return std::string(s.substr(b, e - b + 1));
 }
 
-bool validUtf8(std::string_view s) {
-    while (!s.empty()) {
-        const std::size_t n = utf8Length(s);
-        if (n == 0) return false;
-        s.remove_prefix(n);
-    }
-    return true;
-}
-
 // The first symbolic link on the way to `path` (the file itself or a folder above it)
 // that points to nothing, or "". stat says "no such file" through such a link just as
 // where nothing was ever made, but here a setting was meant to be somewhere.
@@ -106,7 +97,7 @@ PasswordSetting readPasswordSetting(const std::string& path) {
     if (const std::string why = whyUnreadable(file); !why.empty()) return lockedSetting(why);
     const std::string& text = file.text;
     if (text.find('\0') != std::string::npos) return lockedSetting("it is not UTF-8 text (saved as UTF-16?)");
-    if (!validUtf8(text)) return lockedSetting("it is not UTF-8 text");
+    if (!isUtf8(text)) return lockedSetting("it is not UTF-8 text");
 
     std::string value;
     int keyLine = 0;

@@ -21,6 +21,11 @@ Problem kindOf(const struct stat& st, bool pipes) {
     return Problem::NotAFile;
 }
 
+// U+0080 to U+009F: some terminals take U+009B as the start of an escape sequence.
+bool isC1Control(std::string_view s) {
+    return s.size() >= 2 && static_cast<unsigned char>(s[0]) == 0xC2 && static_cast<unsigned char>(s[1]) <= 0x9F;
+}
+
 TextFile failed(Problem p, int error = 0) {
     TextFile f;
     f.problem = p;
@@ -81,7 +86,19 @@ std::size_t utf8Length(std::string_view s) {
     return extra + 1;
 }
 
-std::string printable(std::string_view text) {
+bool isUtf8(std::string_view s) {
+    while (!s.empty()) {
+        const std::size_t n = utf8Length(s);
+        if (n == 0) return false;
+        s.remove_prefix(n);
+    }
+    return true;
+}
+
+namespace {
+
+// printable(), and where `quotes`, a double quote as \" too, for text shown in quotes.
+std::string escaped(std::string_view text, bool quotes) {
     std::string out;
     out.reserve(text.size());
     const auto hex = [&out](unsigned char c) {
@@ -93,25 +110,36 @@ std::string printable(std::string_view text) {
         const char ch = text[0];
         const auto c = static_cast<unsigned char>(ch);
         const std::size_t n = utf8Length(text);
-        if (ch == '\r') out += "\\r";
+        if (ch == '\\') out += "\\\\";  // so that the text \x01 and the byte 01 read apart
+        else if (ch == '"' && quotes) out += "\\\"";
+        else if (ch == '\r') out += "\\r";
         else if (ch == '\n') out += "\\n";
         else if (ch == '\t') out += "\\t";
         else if (n == 0 || c < 0x20 || c == 0x7F) hex(c);
+        else if (isC1Control(text)) hex(c), hex(static_cast<unsigned char>(text[1]));
         else out.append(text.substr(0, n));
         text.remove_prefix(n ? n : 1);
     }
     return out;
 }
 
-std::string excerpt(std::string_view text) {
+// The text cut after kExcerptChars characters, escaped; the cut is made before escaping,
+// so that it never splits an escape.
+std::string cutAndEscaped(std::string_view text, bool quotes) {
     std::size_t end = 0;
     for (std::size_t chars = 0; end < text.size() && chars < kExcerptChars; ++chars)
         end += std::max<std::size_t>(1, utf8Length(text.substr(end)));
-    if (end >= text.size()) return printable(text);
-    return printable(text.substr(0, end)) + "...";
+    if (end >= text.size()) return escaped(text, quotes);
+    return escaped(text.substr(0, end), quotes) + "...";
 }
 
-std::string quotedExcerpt(std::string_view text) { return "\"" + excerpt(text) + "\""; }
+}  // namespace
+
+std::string printable(std::string_view text) { return escaped(text, false); }
+
+std::string excerpt(std::string_view text) { return cutAndEscaped(text, false); }
+
+std::string quotedExcerpt(std::string_view text) { return "\"" + cutAndEscaped(text, true) + "\""; }
 
 std::vector<std::string_view> splitLines(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);

@@ -31,9 +31,13 @@ std::vector<std::string_view> splitLines(std::string_view text);
 // surrogates, nothing past U+10FFFF.
 std::size_t utf8Length(std::string_view text);
 
-// The text with its control bytes escaped (\r \n \t, others as \xNN), and every byte
-// that is not part of UTF-8 as \xNN, so that it fits on one line of a terminal and
-// cannot drive it.
+// Whether the whole text is UTF-8 as utf8Length() reads it.
+bool isUtf8(std::string_view text);
+
+// The text with its control characters escaped (\r \n \t; the other C0 ones and DEL as
+// \xNN, the C1 ones U+0080 to U+009F as their two bytes \xC2\xNN), every byte that is not
+// part of UTF-8 as \xNN, and a backslash as \\, so that it fits on one line of a terminal,
+// cannot drive it, and reads back as one text only.
 std::string printable(std::string_view text);
 
 // How much of a text from outside a message quotes: a line stays readable, however long
@@ -41,10 +45,12 @@ std::string printable(std::string_view text);
 inline constexpr std::size_t kExcerptChars = 60;
 
 // Outside text as every message quotes it: printable, and cut after kExcerptChars
-// characters (a byte that is not UTF-8 counts as one), with "..." where it was cut.
+// characters (a byte that is not UTF-8 counts as one), with "..." where it was cut. The
+// cut is made in the text, before escaping, so it never splits an escape.
 std::string excerpt(std::string_view text);
 
-// The excerpt in double quotes, as a message names what it refuses.
+// The excerpt in double quotes, a double quote inside it as \", as a message names what
+// it refuses.
 std::string quotedExcerpt(std::string_view text);
 
 }  // namespace pump

@@ -40,7 +40,11 @@ int handleCommandLine(int argc, char** argv, bool complete) {
         if (options && arg == "--") {
             options = false;
         } else if (options && (arg == "-h" || arg == "--help" || arg == "-?" || arg == "--help-all")) {
-            std::fputs(kUsage, stdout);
+            // A help that never reached its reader must not look like one given.
+            if (std::fputs(kUsage, stdout) < 0 || std::fflush(stdout) != 0) {
+                std::fputs("pump-display: cannot write the help to standard output\n", stderr);
+                return 3;
+            }
             return 0;
         } else if (wrong.empty()) {
             const bool option = options && arg.size() > 1 && arg[0] == '-';

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRawFont>
 #include <QTemporaryDir>
+#include <QDir>
 #include <QDirIterator>
 #include <QXmlStreamReader>
 
@@ -18,7 +19,14 @@
 #include <ostream>
 #include <set>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <csignal>
+#include <cerrno>
+#include <unistd.h>
+
 #include "core/System.h"
+#include "core/TextFile.h"
 #include "window/view/ScreenPainter.h"
 
 // Sizes in failure messages as 859x633, not as bytes.
@@ -196,12 +204,20 @@ TEST_F(RenderTest, ScaleMultipliesTheSize) {
 }
 
 // What a scenario's render line writes, or why it writes nothing: a scale too small for
-// one pixel is told as such, not as a file that cannot be written.
+// one pixel is told as such, not as a file that cannot be written; a name is written as
+// it stands or refused, never as another file; the name and the scale are quoted cut.
 TEST_F(RenderTest, WritesThePictureOrSaysWhyNot) {
     QTemporaryDir dir;
     if (!dir.isValid()) GTEST_SKIP() << "no temporary folder: " << dir.errorString().toStdString();
     const std::string folder = dir.path().toStdString();
     const std::string tooSmall = " is too small for a picture of the window (859 × 633 pixels at scale 1)";
+    const std::string longName = folder + "/missing/" + std::string(90, 'n') + ".png";
+    const std::string nul = folder + "/a" + std::string(1, '\0') + "b.png";
+    // An older file where the name cut at its NUL byte would land.
+    const std::string cutAtNul = folder + "/a";
+    QFile old(QString::fromStdString(cutAtNul));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    old.close();
     struct Case {
         std::string file;
         double scale;
@@ -211,26 +227,106 @@ TEST_F(RenderTest, WritesThePictureOrSaysWhyNot) {
     const Case cases[] = {
         {folder + "/one.png", 1, "", {859, 633}},
         {folder + "/half.png", 0.5, "", {430, 317}},
-        {folder + "/dot.png", 0.001, "", {1, 1}},  // 0.859 × 0.633: still a pixel each way
-        {folder + "/line.png", 0.0007, "scale 0.0007" + tooSmall, {}},  // a pixel wide, none high
+        {folder + "/宋体.png", 1, "", {859, 633}},
+        {folder + "/dot.png", 0.0016, "", {1, 1}},  // 1.37 × 1.01: a pixel each way
+        {folder + "/below.png", 0.001, "scale 0.001" + tooSmall, {}},  // 0.86 × 0.63, though it rounds to 1 × 1
+        {folder + "/line.png", 0.0007, "scale 0.0007" + tooSmall, {}},
         {folder + "/none.png", 0.0001, "scale 0.0001" + tooSmall, {}},
-        {folder + "/missing/one.png", 1, "cannot write " + folder + "/missing/one.png", {}},
+        {folder + "/tiny.png", 1e-299, "scale 0." + std::string(58, '0') + "..." + tooSmall, {}},
+        {folder + "/missing/one.png", 1, "cannot write \"" + folder + "/missing/one.png\" (", {}},
+        {longName, 1, "cannot write \"" + longName.substr(0, 60) + "...\" (", {}},
+        {nul, 1, "cannot write \"" + folder + "/a\\x00b.png\": a file name holds no NUL byte", {}},
+        {folder + "/x\xFF\xFE.png", 1, "cannot write \"" + folder + "/x\\xFF\\xFE.png\": the file name is not UTF-8", {}},
     };
     sys.goTo(9);
     const Screen& s = *sys.visibleScreen();
+    QStringList written;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.file + " at " + QString::number(c.scale).toStdString());
-        EXPECT_EQ(view::writeScreenPng(s, c.file, c.scale), c.error);
-        const QString file = QString::fromStdString(c.file);
-        if (!c.error.empty()) {
-            EXPECT_FALSE(QFile::exists(file));
-            continue;
+        SCOPED_TRACE(printable(c.file) + " at " + QString::number(c.scale).toStdString());
+        const std::string error = view::writeScreenPng(s, c.file, c.scale);
+        // Where the reason is the system's (it ends in "("), the line up to it.
+        if (c.error.ends_with(" (")) {
+            EXPECT_EQ(error.substr(0, c.error.size()), c.error) << error;
+        } else {
+            EXPECT_EQ(error, c.error);
         }
-        QImage written(file, "PNG");
-        EXPECT_EQ(written.size(), c.size);
-        EXPECT_TRUE(written.convertToFormat(QImage::Format_ARGB32) ==
+        const QString file = QString::fromStdString(c.file);
+        if (!c.error.empty()) continue;
+        written << file.section('/', -1);
+        QImage picture(file, "PNG");
+        EXPECT_EQ(picture.size(), c.size);
+        EXPECT_TRUE(picture.convertToFormat(QImage::Format_ARGB32) ==
                     view::renderScreen(s, c.scale).convertToFormat(QImage::Format_ARGB32))
             << "the file does not hold the screen's picture at this scale";
+    }
+    // Nothing else was written: no picture that failed, no file under a changed name, no
+    // temporary file left beside them; the file where a cut name would land is untouched.
+    written << QStringLiteral("a");
+    QStringList there = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    written.sort();
+    there.sort();
+    EXPECT_EQ(there.join(' ').toStdString(), written.join(' ').toStdString());
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll().toStdString(), "old");
+}
+
+// A write that fails part-way, as on a full disk: pump-scenario runs with a file-size
+// limit below the size of the picture (and SIGXFSZ ignored, so that the write fails
+// rather than kills it). The render fails, an older picture stays byte for byte, a new
+// one is not there, and nothing is left beside them.
+TEST(RenderFile, AFailedWriteLeavesTheFolderAsItWas) {
+    QTemporaryDir dir;
+    if (!dir.isValid()) GTEST_SKIP() << "no temporary folder: " << dir.errorString().toStdString();
+    const QString folder = dir.path();
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(folder + "/" + name);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    const auto read = [&](const QString& name) {
+        QFile f(folder + "/" + name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    // The run screen's picture at scale 2, ~40 kB, is the older file.
+    System sys{std::make_shared<FollowingClock>(LocalDateTime{}, [] { return 0; })};
+    sys.goTo(3);
+    ASSERT_EQ(view::writeScreenPng(*sys.visibleScreen(), (folder + "/old.png").toStdString(), 2), "");
+    const QByteArray old = read(QStringLiteral("old.png"));
+    constexpr rlim_t kLimit = 8192;
+    ASSERT_GT(old.size(), 2 * qsizetype(kLimit));
+    ASSERT_TRUE(write(QStringLiteral("render.scn"), "start\nwait 2s\nrender old.png scale 2\nrender new.png scale 2\n"));
+    ASSERT_TRUE(write(QStringLiteral("new.scn"), "start\nwait 2s\nrender new.png scale 2\n"));
+
+    for (const char* scenario : {"render.scn", "new.scn"}) {
+        SCOPED_TRACE(scenario);
+        int out[2];
+        ASSERT_EQ(pipe(out), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const rlimit limit{kLimit, kLimit};
+            if (dup2(out[1], STDOUT_FILENO) < 0 || chdir(folder.toLocal8Bit().constData()) != 0 ||
+                setrlimit(RLIMIT_FSIZE, &limit) != 0 || signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
+                _exit(120);
+            execl(PUMP_SCENARIO_TOOL, "pump-scenario", scenario, static_cast<char*>(nullptr));
+            _exit(121);
+        }
+        close(out[1]);
+        std::string lines;
+        char buf[4096];
+        for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) != 0;)
+            if (n > 0) lines.append(buf, std::size_t(n));
+            else if (errno != EINTR) break;
+        close(out[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << lines;
+        EXPECT_EQ(lines.substr(0, lines.find('\n') + 1),
+                  std::string("FAIL ") + scenario + ":3: cannot write \"" + (scenario[0] == 'r' ? "old" : "new") +
+                      ".png\" (File too large)\n");
+        EXPECT_TRUE(read(QStringLiteral("old.png")) == old) << "the older picture changed";
+        QStringList there = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        EXPECT_EQ(there.join(' ').toStdString(), "new.scn old.png render.scn");
     }
 }
 

@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/Clock.h"
 #include "tools/scenario/Scenario.h"
 
 namespace pump {
@@ -54,6 +55,8 @@ TEST(ScenarioRunner, FailuresNameTheirLine) {
         {"expect Form1.Timer1.caption = \"x\"\n", 1, "has no property caption"},
         {"expect Form1.Timer1.enabled = yes\n", 1, "expected true or false"},
         {"expect screen Form2\n", 1, "expected screen Form2, got Form1"},
+        {"expect created Form3\n", 1, "expected Form3 created, got not created\n"},
+        {"expect not created Form1\n", 1, "expected Form1 not created, got created\n"},
         {"expect Form1.Timer1.interval != 1000\n", 1, "expected Form1.Timer1.interval != 1000, got 1000"},
         {"start 2026-02-30 00:00:00\n", 1, "bad start time"},
         {"expect Form1.Image1.visible = true\nexpect Form28.Image1.visible = true\n", 2, "unknown screen"},
@@ -127,6 +130,21 @@ TEST(ScenarioRunner, FailuresNameTheirLine) {
         {"expect Form1." + k70 + ".caption = \"x\"\n", 1, "Form1 has no control " + k60 + "...\n"},
         {"expect Form1.Label1(0" + k70 + ").caption = \"x\"\n", 1, "bad control \"Label1(0" + k60.substr(8) + "...\""},
         {"dump Form" + std::string(70, '0') + "3\n", 1, "Form3 not created\n"},
+        // A backslash is shown as \\, so that the text \x01 and the byte 01 read apart; a
+        // C1 control is escaped as its two bytes, a quote inside quotes as \".
+        {"bogus\\x01\n", 1, "unknown command \"bogus\\\\x01\"\n"},
+        {"bogus\x01\n", 1, "unknown command \"bogus\\x01\"\n"},
+        {"fr\xC2\x9B" "ob\n", 1, "unknown command \"fr\\xC2\\x9Bob\"\n"},
+        {"fr\xC2\x80\xC2\x9F\xC2\xA0\n", 1, "unknown command \"fr\\xC2\\x80\\xC2\\x9F\xC2\xA0\"\n"},
+        {"press F\"1\n", 1, "unknown key \"F\\\"1\" (F1 to F6)\n"},
+        {"wait 2s\nexpect Form9.Label1(0).caption = \"a\\\\b\\r\\n\\\"\"\n", 2,
+         "caption = \"a\\\\b\\r\\n\\\"\", got \"五十铃底盘欧2\"\n"},
+        // The cut counts characters of the text, so an escape is never cut in half.
+        {k60.substr(1) + "\xC2\x9B" "zz\n", 1, "unknown command \"" + k60.substr(1) + "\\xC2\\x9B...\"\n"},
+        {k60.substr(1) + "\\zz\n", 1, "unknown command \"" + k60.substr(1) + "\\\\...\"\n"},
+        {k60.substr(1) + "\x01zz\n", 1, "unknown command \"" + k60.substr(1) + "\\x01...\"\n"},
+        {k60.substr(1) + "\"zz\n", 1, "unknown command \"" + k60.substr(1) + "\\\"...\"\n"},
+        {k60 + "\xC2\x9B\n", 1, "unknown command \"" + k60 + "...\"\n"},
         // LF, CRLF and a lone CR each end a line; a leading BOM is no part of the first.
         {"start\r\rfrobnicate\r", 3, "unknown command \"frobnicate\""},
         {"# a comment\rstart\r\nwait 1s\nexpect screen Form1\r", 4, "expected screen Form1, got Form2"},
@@ -139,6 +157,54 @@ TEST(ScenarioRunner, FailuresNameTheirLine) {
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.line, c.line);
         EXPECT_NE((r.message + "\n").find(c.message), std::string::npos) << r.message;
+    }
+}
+
+// A start time has one form, YYYY-MM-DD HH:MM:SS, and names a day that exists; years
+// 0000 to 9999, as the clock setting has four year cells.
+TEST(ScenarioRunner, TheStartTimeHasOneForm) {
+    struct Row {
+        std::string when;
+        bool ok;
+        LocalDateTime read;  // where ok
+    };
+    const Row rows[] = {
+        {"2026-03-05 09:04:07", true, {2026, 3, 5, 9, 4, 7}},
+        {"0000-01-01 00:00:00", true, {0, 1, 1, 0, 0, 0}},
+        {"9999-12-31 23:59:59", true, {9999, 12, 31, 23, 59, 59}},
+        {"2024-02-29 12:30:00", true, {2024, 2, 29, 12, 30, 0}},
+        {"2026-1-1 0:0:0", false, {}},
+        {"2026- 1- 1  0: 0: 0", false, {}},
+        {"+026-01-01 00:00:00", false, {}},
+        {"-001-01-01 00:00:00", false, {}},
+        {"2026-01-01 00:00:00" + std::string(1, '\0') + "and more", false, {}},
+        {"2026-01-01 00:00:00x", false, {}},
+        {"2026-01-01 00:00:0", false, {}},
+        {"2026-01-01T00:00:00", false, {}},
+        {"2026-01-01  00:00:00", false, {}},
+        {"2026/01/01 00:00:00", false, {}},
+        {"20260-01-01 00:00:00", false, {}},
+        {"２０２６-01-01 00:00:00", false, {}},
+        {"2026-02-29 00:00:00", false, {}},
+        {"2026-13-01 00:00:00", false, {}},
+        {"2026-00-10 00:00:00", false, {}},
+        {"2026-04-31 00:00:00", false, {}},
+        {"2026-01-01 24:00:00", false, {}},
+        {"2026-01-01 23:60:00", false, {}},
+        {"2026-01-01 23:59:60", false, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(printable(row.when));
+        LocalDateTime read;
+        EXPECT_EQ(LocalDateTime::parse(row.when, read), row.ok);
+        if (row.ok) {
+            EXPECT_EQ(read, row.read);
+        }
+        ScenarioResult r = run("start " + row.when + "\nexpect screen Form1\n");
+        EXPECT_EQ(r.ok, row.ok);
+        if (!row.ok) {
+            EXPECT_EQ(r.message, "bad start time " + quotedExcerpt(row.when) + " (use YYYY-MM-DD HH:MM:SS)");
+        }
     }
 }
 

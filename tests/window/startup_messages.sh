@@ -30,6 +30,12 @@ options=(
   "--${o58}oo" 2 "$(refused "unknown option \"--$o58...\"")"
   "${a60%a}"$'\e[31m' 2 "$(refused "unexpected argument \"${a60%a}\\x1B...\"")"
   "${a60%a}宋体" 2 "$(refused "unexpected argument \"${a60%a}宋...\"")"
+  # A backslash is shown as \\ and a quote as \", so that neither reads as part of an
+  # escape; a C1 control is escaped too.
+  'stray\x01' 2 "$(refused 'unexpected argument "stray\\x01"')"
+  $'stray\xc2\x9b[31m' 2 "$(refused 'unexpected argument "stray\xC2\x9B[31m"')"
+  'say"no"' 2 "$(refused 'unexpected argument "say\"no\""')"
+  "${a60%a}"'\x' 2 "$(refused "unexpected argument \"${a60%a}\\\\...\"")"
 )
 start_x
 for ((i = 0; i < ${#options[@]}; i += 3)); do
@@ -49,6 +55,12 @@ for ((i = 0; i < ${#options[@]}; i += 3)); do
   iconv -f UTF-8 -t UTF-8 "$work/err" >/dev/null 2>&1 || fail "$shown: stderr is not UTF-8: $got"
   printf '%s\n' "$want_err" | cmp -s - "$work/err" || fail "$shown: stderr $got, not $(printf '%q' "$want_err")"
 done
+
+# A help that cannot be written is no help given: it says so and fails.
+rc=0
+env -u DISPLAY -u WAYLAND_DISPLAY "$DISPLAY_BIN" --help >/dev/full 2>"$work/err" || rc=$?
+[ "$rc" = 3 ] && printf 'pump-display: cannot write the help to standard output\n' | cmp -s - "$work/err" \
+  || fail "--help >/dev/full: exit $rc, stderr $(cat "$work/err")"
 
 # Starts the window with the given environment, waits for it, and keeps its stderr.
 start_app() {

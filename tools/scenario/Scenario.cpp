@@ -139,7 +139,7 @@ std::string unquote(const std::string& v) {
         case 'n': out += '\n'; break;
         case 't': out += '\t'; break;
         default:
-            fail("bad escape \\" + excerpt(v.substr(i, std::max<std::size_t>(1, utf8Length(std::string_view(v).substr(i))))) +
+            fail("bad escape " + excerpt(v.substr(i - 1, 1 + std::max<std::size_t>(1, utf8Length(std::string_view(v).substr(i))))) +
                  " in " + excerpt(v));
         }
     }
@@ -231,7 +231,8 @@ ScenarioResult ScenarioRunner::runText(const std::string& text) {
         try {
             runLine(line);
         } catch (const ScenarioError& e) {
-            return {false, number, printable(e.message)};
+            // Already escaped: each piece of outside text went through excerpt().
+            return {false, number, e.message};
         } catch (const std::exception& e) {
             return {false, number, printable(std::string("error: ") + e.what())};
         } catch (...) {
@@ -416,7 +417,7 @@ void ScenarioRunner::expect(const std::string& rest0) {
     if ((actual == wanted) == equal) return;
     // An expected text is outside text, cut as such; the screen's own is shown whole.
     const bool text = wanted.size() >= 2 && wanted.front() == '"';
-    const std::string shown = text ? quotedExcerpt(std::string_view(wanted).substr(1, wanted.size() - 2)) : wanted;
+    const std::string shown = text ? quotedExcerpt(unquote(rest)) : wanted;
     fail("expected " + excerpt(target) + (equal ? " = " : " != ") + shown + ", got " + actual);
 }
 

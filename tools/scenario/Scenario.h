@@ -40,7 +40,8 @@ struct ScenarioResult {
 
 class ScenarioRunner {
 public:
-    // Writes the visible screen of `sys` to a PNG file; returns an error text or "".
+    // Writes the visible screen of `sys` to a PNG file; returns "" or an error text, with
+    // any outside text in it already escaped (as quotedExcerpt() does).
     using Renderer = std::function<std::string(const System& sys, const std::string& file, double scale)>;
 
     explicit ScenarioRunner(std::ostream& out, Renderer render = {});

@@ -1,14 +1,18 @@
 #include "window/view/ScreenPainter.h"
 
+#include <QBuffer>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QImageWriter>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSaveFile>
 
 #include <cmath>
 
+#include "core/TextFile.h"
 #include "window/view/Pictures.h"
 
 namespace pump::view {
@@ -348,8 +352,9 @@ void paintScreen(QPainter& p, const Screen& s, bool withKeys, const QRectF* only
 }
 
 QImage renderScreen(const Screen& s, double scale) {
+    // Below one pixel either way there is no picture, however the size would round.
+    if (!(kWidth * scale >= 1 && kHeight * scale >= 1)) return {};
     const QSize size(int(std::lround(kWidth * scale)), int(std::lround(kHeight * scale)));
-    if (size.isEmpty()) return {};
     // Qt applies a device pixel ratio below 1 to some of what it draws and not to the
     // rest (the picture came out cropped): smaller pictures are painted at 1 and shrunk.
     if (scale < 1) return renderScreen(s, 1).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -364,17 +369,40 @@ QImage renderScreen(const Screen& s, double scale) {
 }
 
 std::string writeScreenPng(const Screen& s, const std::string& file, double scale) {
+    const std::string name = quotedExcerpt(file);
+    // Qt would cut the name at a NUL byte and put U+FFFD for bytes that are not UTF-8:
+    // either way another file than the one named.
+    if (file.find('\0') != std::string::npos) return "cannot write " + name + ": a file name holds no NUL byte";
+    if (!isUtf8(file)) return "cannot write " + name + ": the file name is not UTF-8";
     const QImage img = renderScreen(s, scale);
     if (img.isNull()) {
         // The shortest decimal that reads back as the scale: 0.0001, as the line has it.
         const QString written = QString::number(scale, 'f', QLocale::FloatingPointShortest);
         return QStringLiteral("scale %1 is too small for a picture of the window (%2 × %3 pixels at scale 1)")
-            .arg(written)
+            .arg(QString::fromStdString(excerpt(written.toStdString())))
             .arg(kWidth)
             .arg(kHeight)
             .toStdString();
     }
-    if (!img.save(QString::fromStdString(file), "PNG")) return "cannot write " + file;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, "PNG").write(img)) return "cannot make the PNG picture";
+    // Written beside the file and renamed over it only once whole, so that a failed
+    // write (a full disk) leaves the old picture as it was and no part of a new one.
+    QSaveFile out(QString::fromStdString(file));
+    const auto failed = [&] { return "cannot write " + name + " (" + out.errorString().toStdString() + ")"; };
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed();
+    // A write that stops short says why only on the next try.
+    for (qint64 done = 0, n = 0; done < png.size(); done += n) {
+        n = out.write(png.constData() + done, png.size() - done);
+        if (n <= 0) {
+            const std::string why = failed();
+            out.cancelWriting();  // the temporary file goes with `out`
+            return why;
+        }
+    }
+    if (!out.commit()) return failed();
     return {};
 }
 

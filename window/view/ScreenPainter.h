@@ -42,9 +42,11 @@ void paintScreen(QPainter& p, const Screen& s, bool withKeys = true, const QRect
 QRectF paintedArea(const Control& c);
 void paintSoftKey(QPainter& p, const QRectF& r, const QString& caption, bool down = false);
 // The whole screen at `scale` times its size (lround of the window's pixels times it);
-// a null image where that is less than one pixel either way.
+// a null image where the window's pixels times the scale are less than one either way.
 QImage renderScreen(const Screen& s, double scale = 1.0);
-// Writes renderScreen(s, scale) to `file` as a PNG; returns an error text or "".
+// Writes renderScreen(s, scale) to the file of exactly that name (UTF-8, no NUL byte) as
+// a PNG, whole or not at all; returns "" or an error text that quotes the name escaped
+// and cut, as every message quotes outside text.
 std::string writeScreenPng(const Screen& s, const std::string& file, double scale = 1.0);
 
 // Lines of a multi-line text box: the text wrapped at the box's width. Blanks take
