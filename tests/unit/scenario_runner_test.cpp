@@ -139,6 +139,7 @@ TEST(ScenarioRunner, FailuresNameTheirLine) {
         {"press F\"1\n", 1, "unknown key \"F\\\"1\" (F1 to F6)\n"},
         {"wait 2s\nexpect Form9.Label1(0).caption = \"a\\\\b\\r\\n\\\"\"\n", 2,
          "caption = \"a\\\\b\\r\\n\\\"\", got \"五十铃底盘欧2\"\n"},
+        {"wait 2s\nexpect Form9.Label1(0).caption = \"a\\q\"\n", 2, "bad escape \\\\q in \"a\\\\q\"\n"},
         // The cut counts characters of the text, so an escape is never cut in half.
         {k60.substr(1) + "\xC2\x9B" "zz\n", 1, "unknown command \"" + k60.substr(1) + "\\xC2\\x9B...\"\n"},
         {k60.substr(1) + "\\zz\n", 1, "unknown command \"" + k60.substr(1) + "\\\\...\"\n"},
