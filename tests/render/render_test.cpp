@@ -14,15 +14,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <map>
 #include <ostream>
 #include <set>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <csignal>
-#include <cerrno>
 #include <unistd.h>
 
 #include "core/System.h"
@@ -293,21 +294,24 @@ TEST(RenderFile, AFailedWriteLeavesTheFolderAsItWas) {
     const QByteArray old = read(QStringLiteral("old.png"));
     constexpr rlim_t kLimit = 8192;
     ASSERT_GT(old.size(), 2 * qsizetype(kLimit));
-    ASSERT_TRUE(write(QStringLiteral("render.scn"), "start\nwait 2s\nrender old.png scale 2\nrender new.png scale 2\n"));
+    ASSERT_TRUE(write(QStringLiteral("old.scn"), "start\nwait 2s\nrender old.png scale 2\n"));
     ASSERT_TRUE(write(QStringLiteral("new.scn"), "start\nwait 2s\nrender new.png scale 2\n"));
 
-    for (const char* scenario : {"render.scn", "new.scn"}) {
+    for (const std::string picture : {"old", "new"}) {
+        const std::string scenario = picture + ".scn";
         SCOPED_TRACE(scenario);
         int out[2];
-        ASSERT_EQ(pipe(out), 0);
+        ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+        // The child only makes calls that are safe after a fork: no allocation.
+        const QByteArray where = QFile::encodeName(folder);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             const rlimit limit{kLimit, kLimit};
-            if (dup2(out[1], STDOUT_FILENO) < 0 || chdir(folder.toLocal8Bit().constData()) != 0 ||
+            if (dup2(out[1], STDOUT_FILENO) < 0 || chdir(where.constData()) != 0 ||
                 setrlimit(RLIMIT_FSIZE, &limit) != 0 || signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
                 _exit(120);
-            execl(PUMP_SCENARIO_TOOL, "pump-scenario", scenario, static_cast<char*>(nullptr));
+            execl(PUMP_SCENARIO_TOOL, "pump-scenario", scenario.c_str(), static_cast<char*>(nullptr));
             _exit(121);
         }
         close(out[1]);
@@ -321,12 +325,10 @@ TEST(RenderFile, AFailedWriteLeavesTheFolderAsItWas) {
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
         EXPECT_EQ(WEXITSTATUS(status), 1) << lines;
-        EXPECT_EQ(lines.substr(0, lines.find('\n') + 1),
-                  std::string("FAIL ") + scenario + ":3: cannot write \"" + (scenario[0] == 'r' ? "old" : "new") +
-                      ".png\" (File too large)\n");
+        EXPECT_EQ(lines, "FAIL " + scenario + ":3: cannot write \"" + picture + ".png\" (File too large)\n0 passed, 1 failed\n");
         EXPECT_TRUE(read(QStringLiteral("old.png")) == old) << "the older picture changed";
         QStringList there = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-        EXPECT_EQ(there.join(' ').toStdString(), "new.scn old.png render.scn");
+        EXPECT_EQ(there.join(' ').toStdString(), "new.scn old.png old.scn");
     }
 }
 
