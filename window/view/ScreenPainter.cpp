@@ -378,30 +378,22 @@ std::string writeScreenPng(const Screen& s, const std::string& file, double scal
     if (img.isNull()) {
         // The shortest decimal that reads back as the scale: 0.0001, as the line has it.
         const QString written = QString::number(scale, 'f', QLocale::FloatingPointShortest);
-        return QStringLiteral("scale %1 is too small for a picture of the window (%2 × %3 pixels at scale 1)")
-            .arg(QString::fromStdString(excerpt(written.toStdString())))
-            .arg(kWidth)
-            .arg(kHeight)
-            .toStdString();
+        return "scale " + excerpt(written.toStdString()) + " is too small for a picture of the window (" +
+               std::to_string(kWidth) + " × " + std::to_string(kHeight) + " pixels at scale 1)";
     }
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!QImageWriter(&buffer, "PNG").write(img)) return "cannot make the PNG picture";
     // Written beside the file and renamed over it only once whole, so that a failed
-    // write (a full disk) leaves the old picture as it was and no part of a new one.
+    // write (a full disk) leaves the old picture as it was; a QSaveFile that is not
+    // committed removes what it wrote.
     QSaveFile out(QString::fromStdString(file));
     const auto failed = [&] { return "cannot write " + name + " (" + out.errorString().toStdString() + ")"; };
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed();
     // A write that stops short says why only on the next try.
-    for (qint64 done = 0, n = 0; done < png.size(); done += n) {
-        n = out.write(png.constData() + done, png.size() - done);
-        if (n <= 0) {
-            const std::string why = failed();
-            out.cancelWriting();  // the temporary file goes with `out`
-            return why;
-        }
-    }
+    for (qint64 done = 0, n = 0; done < png.size(); done += n)
+        if ((n = out.write(png.constData() + done, png.size() - done)) <= 0) return failed();
     if (!out.commit()) return failed();
     return {};
 }
